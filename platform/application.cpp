@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -120,7 +121,15 @@ void TApplication::ShowException(const Exception& E) {
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags) {
     if (MessageBoxHook) return MessageBoxHook(Text, Caption, Flags);
-    QMessageBox box;
+    // The box belongs to the program's active window (or the main window), so that the window
+    // manager keeps it above that window, and it stays above the program's stay-on-top windows.
+    QPointer<QMessageBox> owned = new QMessageBox(BoxOwner());
+    struct Free {
+        QPointer<QMessageBox>& box;
+        ~Free() { delete box.data(); }
+    } free{owned};
+    QMessageBox& box = *owned;
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(ToQString(Caption));
     box.setText(ToQString(Text));
     switch (Flags & 0xF0) {
@@ -148,15 +157,21 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
     box.setStandardButtons(set);
     size_t defaultIndex = (Flags >> 8) & 0xF;
     if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].first);
-    if (Flags & MB_TOPMOST) box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (Flags & MB_SETFOREGROUND) {
-        box.show();
-        box.raise();
-        box.activateWindow();
-    }
+    box.show();
+    box.raise();
+    box.activateWindow();
     box.exec();
-    QAbstractButton* clicked = box.clickedButton();
+    // The owner may have gone while the box was open, taking the box with it.
+    QAbstractButton* clicked = owned ? owned->clickedButton() : nullptr;
     for (const auto& [b, id] : buttons)
-        if (clicked == box.button(b)) return id;
+        if (clicked && clicked == owned->button(b)) return id;
     return (Flags & 0xF) == MB_OK ? IDOK : IDCANCEL;
+}
+
+// The active window of the program, or else the main window, when it is on the screen.
+QWidget* TApplication::BoxOwner() const {
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner && FMainForm && FMainForm->HandleAllocated()) owner = FMainForm->Widget();
+    if (!owner || !owner->isVisible() || (owner->windowState() & Qt::WindowMinimized)) return nullptr;
+    return owner;
 }

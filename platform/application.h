@@ -10,6 +10,7 @@
 #include <string_view>
 
 class QApplication;
+class QWidget;
 class TForm;
 class TScreen;
 
@@ -78,6 +79,7 @@ private:
     void RegisterCreatedForm(TForm* form);
     void ReportStartFailure(const std::exception& e);
     void Idle();
+    QWidget* BoxOwner() const;
 
     std::unique_ptr<QApplication> FQtApp;
     std::unique_ptr<TScreen> FScreen;

@@ -9,9 +9,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -27,8 +29,21 @@ bool TFormWindow::event(QEvent* e) {
     case QEvent::WindowDeactivate:
         Protected(FForm, [&] { FForm->WindowActivationChanged(false); });
         break;
-    case QEvent::WindowStateChange:
-        Protected(FForm, [&] { FForm->WindowGeometryChanged(); });
+    case QEvent::WindowStateChange: {
+        const bool minimised = (windowState() & Qt::WindowMinimized) &&
+                               !(static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized);
+        const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+        const bool restored = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) &&
+                              (old & Qt::WindowMaximized);
+        Protected(FForm, [&] {
+            FForm->WindowGeometryChanged();
+            if (minimised) FForm->WindowMinimised();
+            if (restored) FForm->WindowRestored();
+        });
+        break;
+    }
+    case QEvent::Leave:
+        Protected(FForm, [&] { FForm->WindowMouseLeft(); });
         break;
     default:
         break;
@@ -217,17 +232,34 @@ void TForm::LayoutWindow() {
     if (FClientWidget->size() != before) AlignControls();
 }
 
-// The frame as the platform reports it; before a window manager has framed the window (it reports
-// nothing then), the frame last seen on a window of the same kind.
+namespace {
+TRect ToRect(const QMargins& m) { return {m.left(), m.top(), m.right(), m.bottom()}; }
+
+// The frame that the platform reports round a window, or none while the window manager has not
+// framed it: right after a window is shown or shown again the frame reads 0 for a while.
+bool DrawnFrame(QWidget* w, TRect& frame) {
+    if (!w->windowHandle()) w->winId();
+    if (!w->windowHandle()) return false;
+    QMargins m = w->windowHandle()->frameMargins();
+    if (m.isNull()) return false;
+    frame = ToRect(m);
+    return true;
+}
+} // namespace
+
 TRect TForm::FrameMargins() const {
-    if (FWidget) {
-        if (!FWidget->windowHandle()) FWidget->winId();
-        if (QWindow* window = FWidget->windowHandle()) {
-            QMargins m = window->frameMargins();
-            if (!m.isNull() || FWidget->isVisible()) return {m.left(), m.top(), m.right(), m.bottom()};
-        }
-    }
+    if (FBorderStyle == bsNone) return {};
+    TRect frame;
+    if (FWidget && DrawnFrame(FWidget, frame)) return frame;
+    if (FFrameSeen) return FFrame;
     return Screen ? Screen->FrameMargins(IsToolWindow()) : TRect{};
+}
+
+TRect TForm::WorkArea() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {};
+    QRect r = s->availableGeometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 void TForm::BoundsChanged(const TRect& OldBounds) {
@@ -279,23 +311,52 @@ TPoint TForm::ClientToScreen(TPoint p) const {
 }
 
 // Reads the window's real place and size back after the window manager or the user changed them.
+// The outer bounds are the window's own area with the frame round it; while the window manager
+// has not framed the window yet, the frame is the one last seen, never a 0 taken from the window.
 void TForm::WindowGeometryChanged() {
     if (!FWidget || FSyncingGeometry) return;
-    if (FWidget->isVisible() && FWidget->windowHandle()) {
-        QMargins m = FWidget->windowHandle()->frameMargins();
-        if (Screen) Screen->NoteFrameMargins(IsToolWindow(), {m.left(), m.top(), m.right(), m.bottom()});
+    TRect drawn;
+    if (FBorderStyle != bsNone && DrawnFrame(FWidget, drawn)) {
+        const bool firstFrame = !FFrameSeen || !(drawn == FFrame);
+        FFrame = drawn;
+        FFrameSeen = true;
+        if (Screen) Screen->NoteFrameMargins(IsToolWindow(), drawn);
+        // A form sized before its frame was known is sized again with the real one.
+        if (firstFrame) WindowRestored();
     }
-    QRect fg = FWidget->frameGeometry();
-    bool resized = fg.width() != FWidth || fg.height() != FHeight;
-    FLeft = fg.x();
-    FTop = fg.y();
-    FWidth = fg.width();
-    FHeight = fg.height();
+    TRect m = FrameMargins();
+    QRect g = FWidget->geometry();
+    int left = g.x() - m.Left, top = g.y() - m.Top;
+    int width = g.width() + m.Left + m.Right, height = g.height() + m.Top + m.Bottom;
+    bool resized = width != FWidth || height != FHeight;
+    FLeft = left;
+    FTop = top;
+    FWidth = width;
+    FHeight = height;
     if (resized) {
         // Controls that place themselves while painting (such as a picture kept centred) must repaint.
         for (int i = 0; i < ControlCount(); ++i) Controls(i)->Invalidate();
         if (OnResize) OnResize(this);
     }
+}
+
+void TForm::ApplyAlign() {
+    if (FAlign != alClient || !FWidget) return;
+    // Maximised or minimised, the window manager owns the size; set while hidden, the work area
+    // is the size a maximised window returns to.
+    const Qt::WindowStates managed = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+    if (FWidget->isVisible() && (FWidget->windowState() & managed)) return;
+    TRect area = WorkArea();
+    if (area.Width() <= 0 || area.Height() <= 0) return;
+    SetBounds(area.Left, area.Top, area.Width(), area.Height());
+}
+
+void TForm::WindowRestored() {
+    QTimer::singleShot(0, FWidget, [this] { Protected(this, [this] { ApplyAlign(); }); });
+}
+
+bool TForm::DefaultPlaced() const {
+    return FPosition == poDefault || FPosition == poDefaultPosOnly || FPosition == poDefaultSizeOnly;
 }
 
 void TForm::PlaceForFirstShow() {
@@ -327,34 +388,65 @@ void TForm::PlaceForFirstShow() {
             centreOn(s->geometry());
         break;
     }
-    default: break;
+    default:
+        // The window manager places the window: as a transient of the main window, most managers
+        // centre it over that window instead of putting it in a corner.
+        if (TForm* main = Application ? Application->MainForm() : nullptr; main && main != this && main->HandleAllocated()) {
+            w->winId();
+            main->Widget()->winId();
+            if (QWindow* window = w->windowHandle()) window->setTransientParent(main->Widget()->windowHandle());
+        }
+        break;
     }
 }
 
 void TForm::SetVisible(bool v) {
     QWidget* w = Widget();
-    if (v == FVisible && v == w->isVisible()) return;
+    const bool minimised = w->isVisible() && (w->windowState() & Qt::WindowMinimized);
+    if (v == FVisible && v == w->isVisible() && !(v && minimised && FWindowState != wsMinimized)) return;
     FVisible = v;
-    if (v) {
-        PlaceForFirstShow();
-        ApplyConstraints();
-        switch (FWindowState) {
-        case wsMaximized: w->showMaximized(); break;
-        case wsMinimized: w->showMinimized(); break;
-        case wsNormal: w->show(); break;
-        }
-        WindowGeometryChanged();
-        if (OnShow) OnShow(this);
-    } else {
+    if (!v) {
+        StopFrameWatch();
         w->hide();
         if (OnHide) OnHide(this);
+        return;
     }
+    if (minimised) {
+        // Shown again after the user minimised it: the window comes back as it was before.
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->show();
+        KeepModalBoxOnTop();
+        return;
+    }
+    ApplyAlign();
+    PlaceForFirstShow();
+    ApplyConstraints();
+    // A window hidden while minimised must not come back minimised.
+    if (FWindowState != wsMinimized && (w->windowState() & Qt::WindowMinimized))
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    switch (FWindowState) {
+    case wsMaximized: w->showMaximized(); break;
+    case wsMinimized: w->showMinimized(); break;
+    case wsNormal: w->show(); break;
+    }
+    WindowGeometryChanged();
+    KeepModalBoxOnTop();
+    if (OnShow) OnShow(this);
+}
+
+// A window shown while a message box waits for its answer must not cover the box: the box is
+// raised above it again, or the user sees a window whose buttons do nothing.
+void TForm::KeepModalBoxOnTop() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == FWidget) return;
+    modal->raise();
+    modal->activateWindow();
 }
 
 void TForm::ShowForm() {
     SetVisible(true);
     BringToFront();
-    Widget()->activateWindow();
+    if (!QApplication::activeModalWidget()) Widget()->activateWindow();
 }
 
 void TForm::Close() {
@@ -369,6 +461,45 @@ void TForm::Close() {
         Widget()->showMinimized();
     else
         Hide();
+}
+
+void TForm::WindowMinimised() {
+    if (!IsToolWindow() || !FVisible) return;
+    // A tool window has no minimise button of its own, and once minimised it has no task-bar
+    // entry to come back from; a manager that minimises one anyway is taken as closing it.
+    QTimer::singleShot(0, FWidget, [this] {
+        Protected(this, [this] {
+            // The minimised state is cleared when the window is next shown; clearing it on a
+            // hidden window would map it again at once.
+            if (FWidget->isVisible() && (FWidget->windowState() & Qt::WindowMinimized)) Close();
+        });
+    });
+}
+
+// The client area gets the leave notice when the mouse goes onto the frame; the form watches the
+// cursor until it is off the frame too, and then tells itself that the mouse has left.
+void TForm::WindowMouseLeft() {
+    if (!FWidget || !FWidget->isVisible()) return;
+    const QPoint p = QCursor::pos();
+    if (FWidget->geometry().contains(p) || !FWidget->frameGeometry().contains(p)) return;
+    if (!FFrameWatch) {
+        FFrameWatch = new QTimer(FWidget);
+        FFrameWatch->setInterval(40);
+        QObject::connect(FFrameWatch, &QTimer::timeout, FWidget, [this] {
+            const QPoint at = QCursor::pos();
+            if (FWidget->geometry().contains(at)) {
+                StopFrameWatch(); // back in the client area: its enter notice follows
+            } else if (!FWidget->frameGeometry().contains(at)) {
+                StopFrameWatch();
+                Protected(this, [this] { Perform(CM_MOUSELEAVE, 0, 0); });
+            }
+        });
+    }
+    FFrameWatch->start();
+}
+
+void TForm::StopFrameWatch() {
+    if (FFrameWatch) FFrameWatch->stop();
 }
 
 void TForm::DoClose(TCloseAction& Action) {

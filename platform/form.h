@@ -5,6 +5,7 @@
 
 class TMainMenu;
 class QMenuBar;
+class QTimer;
 
 using TCloseEvent = TMethod<void(TObject* Sender, TCloseAction& Action)>;
 
@@ -53,13 +54,17 @@ public:
     void SetClientWidth(int v);
     void SetClientHeight(int v);
     TPoint ClientToScreen(TPoint p) const override;
-    // The frame around the client area and menu bar: Left, Top, Right, Bottom thicknesses.
+    // The frame around the client area and menu bar: Left, Top, Right, Bottom thicknesses. Only a
+    // frame that the window manager has drawn counts; before that, the frame last seen on this
+    // window, then on any window of the same kind, then none.
     TRect FrameMargins() const;
+    // The part of the screen that windows may cover: the screen less panels and task bars.
+    static TRect WorkArea();
     int MenuBarHeight() const;
 
     // --- showing and closing
     void SetVisible(bool v) override;
-    // Makes the form visible and brings it to the front.
+    // Makes the form visible, restores it when the user minimised it, and brings it to the front.
     void ShowForm();
     void Close();
     bool Active() const;
@@ -83,6 +88,14 @@ public:
     void WindowGeometryChanged();
     void WindowActivationChanged(bool active);
     void WindowCloseRequested();
+    // The window manager minimised the window; a tool window, which has no minimise button of its
+    // own, takes that as a close.
+    void WindowMinimised();
+    // The window left the maximised state; a form aligned to the client area fills the work area again.
+    void WindowRestored();
+    // The mouse left the client area but may still be on the frame; the form watches the cursor
+    // and sends itself CM_MOUSELEAVE once it is off the frame too.
+    void WindowMouseLeft();
     // Esc (Cancel true) or Enter: clicks the form's cancel or default button; false when it has none.
     bool PressDialogKey(bool Cancel);
     void LayoutWindow();
@@ -102,6 +115,11 @@ private:
     void ApplyWindowFlags();
     void ApplyConstraints();
     void PlaceForFirstShow();
+    // A form aligned to the client area fills the work area whenever it is not maximised.
+    void ApplyAlign();
+    bool DefaultPlaced() const;
+    void StopFrameWatch();
+    void KeepModalBoxOnTop();
     bool IsToolWindow() const { return FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin; }
 
     TBorderStyle FBorderStyle = bsSizeable;
@@ -119,4 +137,7 @@ private:
     QMenuBar* FMenuBar = nullptr;
     bool FShownOnce = false;
     bool FSyncingGeometry = false;
+    TRect FFrame;
+    bool FFrameSeen = false;
+    QTimer* FFrameWatch = nullptr;
 };

@@ -385,6 +385,8 @@ void TBoardHighlight::ShowPopup() {
         button("NextButton", "Next", (cw - 58) / 2, {akBottom}, TNotifyEvent::Of<&TBoardHighlight::NextClick>(this));
     popup->DoneButton = button("DoneButton", "Done", cw - 64, {akRight, akBottom},
                                TNotifyEvent::Of<&TBoardHighlight::DoneClick>(this));
+    // Esc closes the popup as Done does.
+    popup->DoneButton->SetCancel(true);
 
     auto* memo = new TMemo(popup);
     memo->SetName("StatusMemo");

@@ -6,6 +6,10 @@
 #include "platform/std_controls.h"
 #include "tests/test_support.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <functional>
 
 namespace {
@@ -159,6 +163,15 @@ TEST_F(PopupTest, DoneCloseBoxAndCheckedEntryAllCloseUncheckAndUnlight) {
         {"Done", [&] { c->Popup()->DoneButton->Click(); }},
         {"close box", [&] { c->Popup()->WindowCloseRequested(); }},
         {"checked entry", [&] { entry->Click(); }},
+        {"Escape", [&] {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(c->Popup()->Widget(), &esc);
+         }},
+        // A window manager that minimises a tool window anyway: it would have no way back.
+        {"minimise", [&] {
+             c->Popup()->Widget()->showMinimized();
+             WaitUntil([&] { return !Shown(c); });
+         }},
     };
     for (auto& [name, close] : closers) {
         entry->Click(); // an unchecked entry shows and pins
@@ -166,6 +179,7 @@ TEST_F(PopupTest, DoneCloseBoxAndCheckedEntryAllCloseUncheckAndUnlight) {
         ASSERT_TRUE(entry->Checked()) << name;
         close();
         EXPECT_FALSE(Shown(c)) << name;
+        EXPECT_FALSE(c->Popup()->Widget()->isVisible()) << name;
         EXPECT_FALSE(entry->Checked()) << name;
         EXPECT_FALSE(c->Lit()) << name;
     }

@@ -1,0 +1,108 @@
+// Forms on a desktop: outer and client sizes, frames, showing again after a minimise, work area.
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/screen.h"
+#include "platform/std_controls.h"
+#include "tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+
+// The offscreen platform frames every window with 2 pixels on each side.
+constexpr int Frame = 2;
+
+struct FormSizeCase {
+    const char* Name;
+    TBorderStyle Style;
+    bool WithMenu;
+};
+
+class FormSizeTest : public testing::TestWithParam<FormSizeCase> {};
+
+// Width and Height are the outer frame, ClientWidth and ClientHeight the area inside it (under the
+// menu bar): setting one and reading the other gives the frame back, before and after showing,
+// and again after many hides and shows.
+TEST_P(FormSizeTest, OuterAndClientSizesRoundTrip) {
+    TComponent owner(nullptr);
+    auto* form = new TForm(&owner);
+    form->SetBorderStyle(GetParam().Style);
+    form->SetVisible(true); // one framed window teaches the frame of its kind
+    form->SetVisible(false);
+    form->SetClientWidth(313);
+    form->SetClientHeight(206);
+    EXPECT_EQ(form->Width(), 313 + 2 * Frame);
+    EXPECT_EQ(form->Height(), 206 + 2 * Frame + form->MenuBarHeight());
+    for (int i = 0; i < 12; ++i) {
+        form->SetVisible(true);
+        ProcessEventsFor(1);
+        EXPECT_EQ(form->ClientWidth(), 313) << "show " << i;
+        EXPECT_EQ(form->ClientHeight(), 206) << "show " << i;
+        EXPECT_EQ(form->Width(), 313 + 2 * Frame) << "show " << i;
+        form->SetVisible(false);
+    }
+    form->SetWidth(400);
+    EXPECT_EQ(form->ClientWidth(), 400 - 2 * Frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormSizeTest,
+                         testing::Values(FormSizeCase{"Sizeable", bsSizeable, false},
+                                         FormSizeCase{"ToolWindow", bsSizeToolWin, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Showing a window that the user minimised brings it back and leaves it shown.
+TEST(FormShow, ShowingAMinimisedFormRestoresIt) {
+    TComponent owner(nullptr);
+    auto* form = new TForm(&owner);
+    form->SetBounds(100, 100, 300, 200);
+    form->ShowForm();
+    form->Widget()->showMinimized();
+    ASSERT_EQ(form->WindowState(), wsMinimized);
+    form->ShowForm();
+    EXPECT_EQ(form->WindowState(), wsNormal);
+    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_EQ(form->ClientWidth(), 300 - 2 * Frame);
+}
+
+// A tool window has no minimise button of its own and no task-bar entry to come back from: a
+// window manager that minimises it anyway closes it, through OnClose, and it shows again normally.
+TEST(FormShow, AMinimisedToolWindowCloses) {
+    TComponent owner(nullptr);
+    auto* form = new TForm(&owner);
+    form->SetBorderStyle(bsSizeToolWin);
+    int closes = 0;
+    struct TCounter : TObject {
+        int* N;
+        void Closed(TObject*, TCloseAction&) { ++*N; }
+    } counter;
+    counter.N = &closes;
+    form->OnClose = TCloseEvent::Of<&TCounter::Closed>(&counter);
+    form->ShowForm();
+    form->Widget()->showMinimized();
+    ASSERT_TRUE(WaitUntil([&] { return !form->Widget()->isVisible(); }));
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(form->Visible());
+    form->ShowForm();
+    EXPECT_EQ(form->WindowState(), wsNormal);
+    EXPECT_TRUE(form->Widget()->isVisible());
+}
+
+// A form aligned to the client area fills the work area whenever it is not maximised.
+TEST(FormShow, AClientAlignedFormFillsTheWorkArea) {
+    TComponent owner(nullptr);
+    auto* form = new TForm(&owner);
+    form->SetBounds(203, 250, 855, 708);
+    form->SetAlign(alClient);
+    form->SetWindowState(wsMaximized);
+    form->SetVisible(true);
+    form->SetWindowState(wsNormal);
+    TRect area = TForm::WorkArea();
+    ASSERT_TRUE(WaitUntil([&] { return form->Width() == area.Width(); }));
+    EXPECT_EQ(form->BoundsRect(), area);
+    EXPECT_EQ(form->ClientWidth(), area.Width() - 2 * Frame);
+}
+
+} // namespace
