@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -160,12 +161,26 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
     box.show();
     box.raise();
     box.activateWindow();
+    ++FMessageBoxes;
     box.exec();
+    if (--FMessageBoxes == 0) {
+        std::vector<TForm*> waiting;
+        waiting.swap(FShowAfterBox);
+        for (TForm* form : waiting) Protected(form, [form] { form->ShowAfterMessageBox(); });
+    }
     // The owner may have gone while the box was open, taking the box with it.
     QAbstractButton* clicked = owned ? owned->clickedButton() : nullptr;
     for (const auto& [b, id] : buttons)
         if (clicked && clicked == owned->button(b)) return id;
     return (Flags & 0xF) == MB_OK ? IDOK : IDCANCEL;
+}
+
+void TApplication::ShowAfterMessageBox(TForm* form) {
+    if (std::find(FShowAfterBox.begin(), FShowAfterBox.end(), form) == FShowAfterBox.end()) FShowAfterBox.push_back(form);
+}
+
+void TApplication::ForgetForm(TForm* form) {
+    FShowAfterBox.erase(std::remove(FShowAfterBox.begin(), FShowAfterBox.end(), form), FShowAfterBox.end());
 }
 
 // The active window of the program, or else the main window, when it is on the screen.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QApplication;
 class QWidget;
@@ -72,6 +73,12 @@ public:
 
     // A modal message box with classic style flags; returns the IDOK-style answer.
     int MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags);
+    // A message box is open and waits for its answer.
+    bool MessageBoxOpen() const { return FMessageBoxes > 0; }
+    // Shows the form once every open message box is answered.
+    void ShowAfterMessageBox(TForm* form);
+    // A form that goes away is no longer waited for.
+    void ForgetForm(TForm* form);
     // Tests answer message boxes through this instead of the screen.
     std::function<int(const std::string& Text, const std::string& Caption, unsigned Flags)> MessageBoxHook;
 
@@ -88,6 +95,8 @@ private:
     bool FInIdle = false;
     std::string FTitle = "Setup";
     std::string FPendingMessage;
+    int FMessageBoxes = 0;
+    std::vector<TForm*> FShowAfterBox;
 };
 
 extern TApplication* Application;

@@ -91,6 +91,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 TForm::~TForm() {
     if (Screen) Screen->RemoveForm(this);
+    if (Application) Application->ForgetForm(this);
     if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
     if (FMenu) FMenu->AttachBar(nullptr);
     FMenu = nullptr;
@@ -136,7 +137,13 @@ void TForm::ApplyWindowFlags() {
         break;
     case bsDialog: flags = Qt::Dialog; break;
     case bsNone: flags |= Qt::FramelessWindowHint; break;
-    default: break;
+    default:
+        // A window that the window manager places is a dialog-like transient of the main window
+        // (the platform keeps a transient parent only for such windows), with the usual buttons.
+        if (DefaultPlaced() && !IsMainForm())
+            flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        break;
     }
     if (FFormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
     if (w->windowFlags() == flags) return;
@@ -355,6 +362,8 @@ void TForm::WindowRestored() {
     QTimer::singleShot(0, FWidget, [this] { Protected(this, [this] { ApplyAlign(); }); });
 }
 
+bool TForm::IsMainForm() const { return Application && Application->MainForm() == this; }
+
 bool TForm::DefaultPlaced() const {
     return FPosition == poDefault || FPosition == poDefaultPosOnly || FPosition == poDefaultSizeOnly;
 }
@@ -391,6 +400,7 @@ void TForm::PlaceForFirstShow() {
     default:
         // The window manager places the window: as a transient of the main window, most managers
         // centre it over that window instead of putting it in a corner.
+        ApplyWindowFlags();
         if (TForm* main = Application ? Application->MainForm() : nullptr; main && main != this && main->HandleAllocated()) {
             w->winId();
             main->Widget()->winId();
@@ -415,9 +425,19 @@ void TForm::SetVisible(bool v) {
         // Shown again after the user minimised it: the window comes back as it was before.
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
         w->show();
-        KeepModalBoxOnTop();
         return;
     }
+    if (Application && Application->MessageBoxOpen()) {
+        // A window shown while a message box waits for its answer would cover the box (or sit
+        // above it, its buttons dead, as the box is modal); it appears once the box is answered.
+        Application->ShowAfterMessageBox(this);
+        return;
+    }
+    ShowWindow();
+}
+
+void TForm::ShowWindow() {
+    QWidget* w = Widget();
     ApplyAlign();
     PlaceForFirstShow();
     ApplyConstraints();
@@ -430,17 +450,11 @@ void TForm::SetVisible(bool v) {
     case wsNormal: w->show(); break;
     }
     WindowGeometryChanged();
-    KeepModalBoxOnTop();
     if (OnShow) OnShow(this);
 }
 
-// A window shown while a message box waits for its answer must not cover the box: the box is
-// raised above it again, or the user sees a window whose buttons do nothing.
-void TForm::KeepModalBoxOnTop() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == FWidget) return;
-    modal->raise();
-    modal->activateWindow();
+void TForm::ShowAfterMessageBox() {
+    if (FVisible && FWidget && !FWidget->isVisible()) ShowWindow();
 }
 
 void TForm::ShowForm() {

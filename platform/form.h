@@ -67,6 +67,8 @@ public:
     // Makes the form visible, restores it when the user minimised it, and brings it to the front.
     void ShowForm();
     void Close();
+    // Shows a form whose showing waited for a message box to be answered.
+    void ShowAfterMessageBox();
     bool Active() const;
     void SetFocus() override;
     // Gives the focus to a control of the form.
@@ -118,8 +120,9 @@ private:
     // A form aligned to the client area fills the work area whenever it is not maximised.
     void ApplyAlign();
     bool DefaultPlaced() const;
+    bool IsMainForm() const;
     void StopFrameWatch();
-    void KeepModalBoxOnTop();
+    void ShowWindow();
     bool IsToolWindow() const { return FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin; }
 
     TBorderStyle FBorderStyle = bsSizeable;

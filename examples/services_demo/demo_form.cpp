@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/class_registry.h"
+#include "platform/exception.h"
 #include "platform/list_box.h"
 #include "platform/menus.h"
 #include "platform/reader.h"
@@ -119,6 +120,8 @@ void TDemoForm::StartButtonClick(TObject*) {
 void TDemoForm::StopButtonClick(TObject*) { SetSup->RestoreStartButtons(); }
 
 std::string TDemoForm::SetSupGetCardString(TObject*, PPCI_COMMON_CONFIG PCC) {
+    // All ones is what a read of a function that does not answer gives: the record is no card's.
+    if (PCC->DeviceID == 0xFFFF) throw Exception("A card did not answer when its configuration was read");
     for (const TKnownCard& card : KnownCards)
         if (PCC->DeviceID == card.DeviceID) {
             ++FCardsListed;
