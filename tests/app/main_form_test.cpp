@@ -10,11 +10,18 @@
 #include "setupctrls/settings/radio_panel.h"
 #include "setupctrls/support/setup_supporter.h"
 #include "tests/test_support.h"
+#include "tools/picture_blocks.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -229,6 +236,51 @@ TEST(Description, ConstructorValuesStandWhereTheDescriptionIsSilent) {
     EXPECT_TRUE(sup->ChangeButtons); // not the declared default of False
     EXPECT_EQ(sup->Channels, 8);
     EXPECT_TRUE(sup->bSeries);
+}
+
+} // namespace
+
+namespace {
+
+// The embedded description has the lines of the file that its author edits, the photograph's
+// byte block included on its property's line, so that a reading error names the line the author
+// sees in app/main_form.dfm.
+TEST(Description, ReadingErrorsNameTheLineOfTheDescriptionFile) {
+    const std::filesystem::path file = std::filesystem::path(SETUP_SOURCE_DIR) / "app" / "main_form.dfm";
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    auto join = [](const std::vector<std::string>& ls) {
+        std::string text;
+        for (const std::string& l : ls) text += l + "\n";
+        return text;
+    };
+    const std::string_view embedded = FindResource("TMAINFORM");
+    ASSERT_EQ(embedded, picture_blocks::Expand(join(lines), file.parent_path())) << "the build embeds the file as it is";
+    ASSERT_EQ(std::count(embedded.begin(), embedded.end(), '\n'), static_cast<long>(lines.size()));
+
+    struct Restore {
+        std::string_view Text;
+        ~Restore() { RegisterResource("TMAINFORM", reinterpret_cast<const unsigned char*>(Text.data()), Text.size()); }
+    } restore{embedded};
+    size_t picture = 0;
+    while (picture < lines.size() && lines[picture].find("Picture.Data") == std::string::npos) ++picture;
+    ASSERT_LT(picture, lines.size());
+    // Lines just after the photograph, in the middle, and in the last component.
+    for (size_t at : {picture + 1, size_t{62}, lines.size() - 3}) {
+        std::vector<std::string> broken = lines;
+        broken[at] = "      Colour = clRed";
+        const std::string text = picture_blocks::Expand(join(broken), file.parent_path());
+        RegisterResource("TMAINFORM", reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        try {
+            TMainForm form(nullptr);
+            ADD_FAILURE() << "line " << at + 1 << ": the broken description was read";
+        } catch (const EReadError& e) {
+            EXPECT_NE(std::string(e.what()).find("TMAINFORM, line " + std::to_string(at + 1) + ":"), std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -103,6 +104,35 @@ TEST(FormShow, AClientAlignedFormFillsTheWorkArea) {
     ASSERT_TRUE(WaitUntil([&] { return form->Width() == area.Width(); }));
     EXPECT_EQ(form->BoundsRect(), area);
     EXPECT_EQ(form->ClientWidth(), area.Width() - 2 * Frame);
+}
+
+// A window that is due while a message box waits for its answer (the help window after a start-up
+// error, say) would cover the box or sit above it with dead buttons: it appears once the box is
+// answered, and a window hidden meanwhile stays hidden.
+TEST(FormShow, AWindowDueWhileAMessageBoxIsOpenAppearsAfterTheAnswer) {
+    TComponent owner(nullptr);
+    auto* due = new TForm(&owner);
+    due->SetFormStyle(fsStayOnTop);
+    auto* withdrawn = new TForm(&owner);
+    bool shownUnderTheBox = true, boxWasOpen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        boxWasOpen = box != nullptr;
+        due->ShowForm();
+        withdrawn->ShowForm();
+        withdrawn->SetVisible(false);
+        shownUnderTheBox = due->Widget()->isVisible() || withdrawn->Widget()->isVisible();
+        if (box) box->close();
+    });
+    auto hook = std::move(Application->MessageBoxHook);
+    Application->MessageBoxHook = nullptr;
+    Application->MessageBox("The picture is damaged.", "Setup", MB_OK | MB_ICONSTOP);
+    Application->MessageBoxHook = std::move(hook);
+    ASSERT_TRUE(boxWasOpen);
+    EXPECT_FALSE(shownUnderTheBox);
+    EXPECT_TRUE(due->Visible());
+    EXPECT_TRUE(due->Widget()->isVisible());
+    EXPECT_FALSE(withdrawn->Widget()->isVisible());
 }
 
 } // namespace
