@@ -22,6 +22,9 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     // The plain Unix event dispatcher reports "about to block" only once the queue has drained,
     // which is what the idle event means.
     setenv("QT_NO_GLIB", "1", 0);
+    std::string platform = PreferredPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
+                                             std::getenv("DISPLAY"), argc, argv);
+    if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     FQtApp = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     Application = this;
@@ -29,6 +32,16 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     Screen = FScreen.get();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      [this] { Idle(); });
+}
+
+std::string PreferredPlatform(const char* qpaPlatform, const char* waylandDisplay, const char* display, int argc,
+                              char** argv) {
+    auto set = [](const char* v) { return v && *v; };
+    if (set(qpaPlatform)) return {};
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform") return {};
+    if (set(waylandDisplay) && set(display)) return "xcb";
+    return {};
 }
 
 TApplication::~TApplication() {

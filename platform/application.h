@@ -101,6 +101,12 @@ private:
 
 extern TApplication* Application;
 
+// The display platform the program asks for: on a Wayland session with an X display as well
+// (XWayland) it uses X, where a program places its own windows, unless the user chose a platform
+// (QT_QPA_PLATFORM or -platform); empty leaves the toolkit's own choice.
+std::string PreferredPlatform(const char* qpaPlatform, const char* waylandDisplay, const char* display,
+                              int argc, char** argv);
+
 // Runs f and hands any exception to the standard exception report: the one rule at every place
 // where the toolkit calls into the program.
 template <typename F>
