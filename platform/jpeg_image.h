@@ -39,7 +39,7 @@ public:
     // Decodes at full size (once) and returns the pixels; raises EJPEGError on a corrupt stream.
     // After a failure the image stays broken: later draws draw nothing rather than fail again.
     const TBitmap& Bitmap();
-    bool Broken() const { return FBroken; }
+    bool Broken() const override { return FBroken; }
 
 private:
     void ReadHeader();

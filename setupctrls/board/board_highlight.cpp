@@ -169,17 +169,27 @@ void TBoardHighlight::RenderLooks() {
             TRect dest = board->DestRect();
             at = Bounds(dest.Left - Left(), dest.Top - Top(), dest.Width(), dest.Height());
         }
-        if (!graphic || at.Left > 0 || at.Top > 0 || at.Right < w || at.Bottom < h) {
+        // A damaged picture draws nothing, so the board's colour lies under the whole circle.
+        if (graphic && graphic->Broken()) graphic = nullptr;
+        auto fillWithBoardColour = [&] {
             TCanvas& canvas = under.Canvas();
             canvas.Brush().Color = Parent() ? Parent()->Color() : clBtnFace;
             canvas.FillRect({0, 0, w, h});
-        }
+        };
+        if (!graphic || at.Left > 0 || at.Top > 0 || at.Right < w || at.Bottom < h) fillWithBoardColour();
         if (graphic) {
-            auto* jpeg = dynamic_cast<TJPEGImage*>(graphic);
-            if (jpeg && !jpeg->Broken() && at.Width() == jpeg->Width() && at.Height() == jpeg->Height())
-                CopyPixels(jpeg->Bitmap(), at.Left, at.Top, under); // one picture pixel per screen pixel
-            else
-                under.Canvas().StretchDraw(at, *graphic);
+            try {
+                auto* jpeg = dynamic_cast<TJPEGImage*>(graphic);
+                if (jpeg && at.Width() == jpeg->Width() && at.Height() == jpeg->Height())
+                    CopyPixels(jpeg->Bitmap(), at.Left, at.Top, under); // one picture pixel per screen pixel
+                else
+                    under.Canvas().StretchDraw(at, *graphic);
+            } catch (...) {
+                // The picture turned out to be damaged here: its error is reported, and the looks
+                // are made over the board's colour all the same.
+                fillWithBoardColour();
+                Application->HandleException(this);
+            }
         }
         if (board)
             for (int i = 0; i < board->ControlCount() && board->Controls(i) != this; ++i) {

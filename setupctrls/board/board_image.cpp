@@ -74,7 +74,24 @@ void TBoardImage::Paint() {
         bool value;
         ~Restore() { flag = value; }
     } restore{FDrawing, saved};
-    if (TGraphic* graphic = FPicture->Graphic()) Canvas().StretchDraw(DestRect(), *graphic);
+    TGraphic* graphic = FPicture->Graphic();
+    if (!graphic) return;
+    // A damaged picture draws nothing: the board's own colour stands in its place, never what the
+    // window held before.
+    auto fill = [&] {
+        Canvas().Brush().Color = Color();
+        Canvas().FillRect(DestRect());
+    };
+    if (graphic->Broken()) {
+        fill();
+        return;
+    }
+    try {
+        Canvas().StretchDraw(DestRect(), *graphic);
+    } catch (...) {
+        fill();
+        throw;
+    }
 }
 
 void TBoardImage::WndProc(TMessage& Message) {

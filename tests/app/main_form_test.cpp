@@ -2,6 +2,7 @@
 #include "app/main_form.h"
 
 #include "platform/combo_box.h"
+#include "platform/jpeg_image.h"
 #include "platform/menus.h"
 #include "platform/reader.h"
 #include "setupctrls/board/board_highlight.h"
@@ -15,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 
 #include <algorithm>
 #include <filesystem>
@@ -280,6 +284,69 @@ TEST(Description, ReadingErrorsNameTheLineOfTheDescriptionFile) {
             EXPECT_NE(std::string(e.what()).find("TMAINFORM, line " + std::to_string(at + 1) + ":"), std::string::npos)
                 << e.what();
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A photograph whose picture data turns out to be damaged is reported, and the board shows its
+// own colour where the picture would be, with every circle's looks blended over that colour:
+// no pixel comes from memory that nothing wrote.
+TEST(DamagedPhotograph, BoardAndCirclesShowTheBoardsColour) {
+    TExceptionRecorder recorder;
+    TMainForm form(nullptr);
+    TGraphic* good = form.BoardImage1->Picture().Graphic();
+    ASSERT_NE(good, nullptr);
+    std::vector<std::uint8_t> data = FindBinaryProperty(FindResource("TMAINFORM"), "Picture.Data");
+    ASSERT_GT(data.size(), 4000u);
+    const size_t jpegStart = 1 + data[0] + 4;
+    std::vector<std::uint8_t> damaged(data.begin() + static_cast<long>(jpegStart), data.end());
+    for (size_t i = damaged.size() / 2; i < damaged.size() / 2 + 64; ++i) damaged[i] = 0xFF;
+    auto jpeg = std::make_unique<TJPEGImage>();
+    jpeg->LoadFromBytes(damaged);
+    form.BoardImage1->Picture().SetGraphic(std::move(jpeg));
+    form.SetVisible(true);
+    std::vector<TBoardHighlight*> circles = {form.PCI104Highlight, form.PC104Highlight, form.header1highlight,
+                                             form.header2highlight, form.dipSwitchHighlight};
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::all_of(circles.begin(), circles.end(), [](TBoardHighlight* c) { return c->Rendered(); });
+    }));
+    ProcessEventsFor(50);
+    ASSERT_EQ(recorder.Messages().size(), 1u);
+    EXPECT_EQ(recorder.Messages()[0].rfind("JPEG error #", 0), 0u) << recorder.Messages()[0];
+
+    const TColor board = ColorToRGB(form.BoardImage1->Color());
+    auto channel = [](TColor c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+    for (TBoardHighlight* c : circles) {
+        const TColor ring = ColorToRGB(c->RingColor());
+        // The glow look has a white core in its ring.
+        for (auto [look, glow] : {std::pair{&c->NormalBitmap(), false}, {&c->BrightBitmap(), false},
+                                  {&c->GlowBitmap(), true}}) {
+            ASSERT_EQ(look->Width(), c->Width()) << c->Name();
+            EXPECT_EQ(look->Pixel(0, 0), board) << c->Name() << ": a corner lies outside the ring";
+            int stray = 0;
+            for (int y = 0; y < look->Height(); ++y)
+                for (int x = 0; x < look->Width(); ++x) {
+                    TColor p = look->Pixel(x, y);
+                    for (int shift : {0, 8, 16}) {
+                        int lo = std::min(channel(board, shift), channel(ring, shift)) - 1;
+                        int hi = glow ? 255 : std::max(channel(board, shift), channel(ring, shift)) + 1;
+                        stray += channel(p, shift) < lo || channel(p, shift) > hi;
+                    }
+                }
+            EXPECT_EQ(stray, 0) << c->Name() << ": pixels that are no blend of the board's and the ring's colour";
+        }
+    }
+    // On the screen: the board's colour where the picture would be, away from every circle.
+    QImage shot = form.ClientWidget()->grab().toImage();
+    TRect dest = form.BoardImage1->DestRect();
+    const QPoint spots[] = {{dest.Left + 5, dest.Top + 5}, {dest.Right - 5, dest.Bottom - 5},
+                            {(dest.Left + dest.Right) / 2, (dest.Top + dest.Bottom) / 2}};
+    for (QPoint s : spots) {
+        QRgb p = shot.pixel(form.BoardImage1->Left() + s.x(), form.BoardImage1->Top() + s.y());
+        EXPECT_EQ(RGB(qRed(p), qGreen(p), qBlue(p)), board) << s.x() << "," << s.y();
     }
 }
 
