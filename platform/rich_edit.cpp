@@ -8,6 +8,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cmath>
+
 TRichEdit::TRichEdit(TComponent* AOwner) : TCustomMemo(AOwner) { FScrollBars = ssBoth; }
 
 QWidget* TRichEdit::CreateWidget(QWidget* parentWidget) { return new QTextEdit(parentWidget); }
@@ -16,6 +19,7 @@ void TRichEdit::ApplySettings() {
     auto* edit = static_cast<QTextEdit*>(FWidget);
     edit->setReadOnly(FReadOnly);
     ApplyScrollBars(edit, FScrollBars);
+    ApplyTextMargin(edit->document());
     edit->setLineWrapMode(FWordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, ToQColor(FColor));
@@ -26,13 +30,17 @@ void TRichEdit::ShowContent() {
     auto* edit = static_cast<QTextEdit*>(FWidget);
     QTextDocument* document = edit->document();
     document->clear();
+    ApplyTextMargin(document);
     QTextCursor cursor(document);
     for (size_t i = 0; i < FContent.Paragraphs.size(); ++i) {
         if (i) cursor.insertBlock();
         for (const TRichRun& run : FContent.Paragraphs[i].Runs) {
             QTextCharFormat format;
             format.setFontFamilies({FontFamilyFor(run.FontName.empty() ? "MS Sans Serif" : run.FontName)});
-            format.setFontPointSize(run.HalfPoints / 2.0);
+            // Whole pixels at the description's 96 dots per inch, as the text was laid out: a
+            // fractional size would make every line a little taller than the author saw it.
+            format.setProperty(QTextFormat::FontPixelSize,
+                               std::max(1, static_cast<int>(std::lround(run.HalfPoints * ScreenPixelsPerInch / 144.0))));
             format.setFontWeight(run.Bold ? QFont::Bold : QFont::Normal);
             format.setForeground(ToQColor(run.Color));
             cursor.insertText(ToQString(run.Text), format);

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -43,6 +44,8 @@ void ApplyScrollBars(QAbstractScrollArea* area, TScrollStyle style) {
     area->setVerticalScrollBarPolicy(policy(style == ssVertical || style == ssBoth));
     area->setHorizontalScrollBarPolicy(policy(style == ssHorizontal || style == ssBoth));
 }
+
+void ApplyTextMargin(QTextDocument* document) { document->setDocumentMargin(1); }
 
 // ---------------------------------------------------------------- button
 
@@ -127,6 +130,7 @@ void TMemo::ApplySettings() {
     if (FReadOnly) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     edit->setFont(ToQFont(FFont));
     ApplyScrollBars(edit, FScrollBars);
+    ApplyTextMargin(edit->document());
     edit->setLineWrapMode(FWordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 

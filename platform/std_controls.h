@@ -34,6 +34,10 @@ using enum TScrollStyle;
 class QAbstractScrollArea;
 // Shows the scroll bars a text box asks for: always where it has one, never where it has none.
 void ApplyScrollBars(QAbstractScrollArea* area, TScrollStyle style);
+class QTextDocument;
+// Text boxes keep their text one pixel in from the frame, as the boxes the descriptions were laid
+// out for do, rather than the toolkit's wider margin that would cost a line in a small box.
+void ApplyTextMargin(QTextDocument* document);
 
 // What the text boxes have in common: read-only or not, scroll bars, word wrap. Changing a setting
 // touches only that setting of the window; the text itself is shown by the box's own class.
