@@ -3,6 +3,7 @@
 #include "form.h"
 #include "qt_util.h"
 #include "screen.h"
+#include "window_withdrawal.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -27,6 +28,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     FQtApp = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    WindowWithdrawal::Install();
     Application = this;
     FScreen = std::make_unique<TScreen>(nullptr);
     Screen = FScreen.get();

@@ -6,6 +6,7 @@
 #include "qt_util.h"
 #include "screen.h"
 #include "std_controls.h"
+#include "window_withdrawal.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -92,6 +93,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 TForm::~TForm() {
     if (Screen) Screen->RemoveForm(this);
     if (Application) Application->ForgetForm(this);
+    if (FWidget) WindowWithdrawal::Forget(FWidget);
     if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
     if (FMenu) FMenu->AttachBar(nullptr);
     FMenu = nullptr;
@@ -417,7 +419,9 @@ void TForm::SetVisible(bool v) {
     FVisible = v;
     if (!v) {
         StopFrameWatch();
+        FActivatePending = false;
         w->hide();
+        WindowWithdrawal::Hidden(w);
         if (OnHide) OnHide(this);
         return;
     }
@@ -433,7 +437,22 @@ void TForm::SetVisible(bool v) {
         Application->ShowAfterMessageBox(this);
         return;
     }
-    ShowWindow();
+    if (!WindowWithdrawal::Withdrawing(w)) {
+        ShowWindow();
+        return;
+    }
+    // Hidden a moment ago, the window is shown once the window manager has let go of it.
+    WindowWithdrawal::WhenWithdrawn(w, [this] {
+        Protected(this, [this] {
+            if (!FVisible || !FWidget || FWidget->isVisible()) return;
+            ShowWindow();
+            if (FActivatePending) {
+                FActivatePending = false;
+                FWidget->raise();
+                FWidget->activateWindow();
+            }
+        });
+    });
 }
 
 void TForm::ShowWindow() {
@@ -460,7 +479,11 @@ void TForm::ShowAfterMessageBox() {
 void TForm::ShowForm() {
     SetVisible(true);
     BringToFront();
-    if (!QApplication::activeModalWidget()) Widget()->activateWindow();
+    if (QApplication::activeModalWidget()) return;
+    if (Widget()->isVisible())
+        Widget()->activateWindow();
+    else
+        FActivatePending = true; // once it is on the screen
 }
 
 void TForm::Close() {
@@ -480,11 +503,11 @@ void TForm::Close() {
 void TForm::WindowMinimised() {
     if (!IsToolWindow() || !FVisible) return;
     // A tool window has no minimise button of its own, and once minimised it has no task-bar
-    // entry to come back from; a manager that minimises one anyway is taken as closing it.
+    // entry to come back from; a manager that minimises one anyway is taken as closing it, once
+    // the toolkit has finished with the change of state. The minimised state is cleared when the
+    // window is next shown; clearing it on a hidden window would map it again.
     QTimer::singleShot(0, FWidget, [this] {
         Protected(this, [this] {
-            // The minimised state is cleared when the window is next shown; clearing it on a
-            // hidden window would map it again at once.
             if (FWidget->isVisible() && (FWidget->windowState() & Qt::WindowMinimized)) Close();
         });
     });
@@ -546,6 +569,10 @@ bool TForm::Active() const { return FWidget && FWidget->isActiveWindow(); }
 
 void TForm::SetFocus() {
     if (!FWidget) return;
+    if (FVisible && !FWidget->isVisible()) {
+        FActivatePending = true; // once it is on the screen
+        return;
+    }
     FWidget->activateWindow();
     FWidget->raise();
 }

@@ -143,4 +143,5 @@ private:
     TRect FFrame;
     bool FFrameSeen = false;
     QTimer* FFrameWatch = nullptr;
+    bool FActivatePending = false;
 };

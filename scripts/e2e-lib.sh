@@ -11,7 +11,15 @@ wait_for() {
   done
 }
 
-fail() { echo "FAIL: $*"; exit 1; }
+# fail MESSAGE: says what went wrong, keeps a picture of the screen for a look, and ends the test.
+fail() {
+  echo "FAIL: $*"
+  if [[ -n "${SCREEN_PROBE:-}" && -n "${DISPLAY:-}" ]]; then
+    local shot="${TMPDIR:-/tmp}/e2e-failed-${E2E_WM:-wm}-$(basename "$0" .sh).png"
+    "$SCREEN_PROBE" save "$shot" 2>/dev/null && echo "the screen is in $shot"
+  fi
+  exit 1
+}
 
 # A command that fails where the script did not expect it says which one it was.
 set -E
@@ -115,4 +123,53 @@ choose_menu_entry() {
   xdotool key --clearmodifiers "alt+$1"
   sleep 0.3
   xdotool key "${@:2}"
+}
+
+# frame_extents WINDOW: sets FRAME_LEFT, FRAME_RIGHT, FRAME_TOP and FRAME_BOTTOM, the frame that
+# the window manager drew round the window (0 where it drew none).
+frame_extents() {
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM <<<"${extents:-0,0,0,0}"
+}
+
+# outer_geometry WINDOW: sets OX, OY, OWIDTH and OHEIGHT, the window with its frame.
+outer_geometry() {
+  client_geometry "$1"
+  frame_extents "$1"
+  OX=$((X - FRAME_LEFT)) OY=$((Y - FRAME_TOP))
+  OWIDTH=$((WIDTH + FRAME_LEFT + FRAME_RIGHT)) OHEIGHT=$((HEIGHT + FRAME_TOP + FRAME_BOTTOM))
+}
+
+# work_area: sets AREA_X, AREA_Y, AREA_WIDTH and AREA_HEIGHT, the screen less the manager's panels.
+work_area() {
+  read -r AREA_X AREA_Y AREA_WIDTH AREA_HEIGHT < <(xprop -root _NET_WORKAREA | sed -n 's/.*= *//p' | tr -d ',' | cut -d' ' -f1-4)
+}
+
+# is_viewable WINDOW: the window is mapped on the screen (not withdrawn, not minimised).
+is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+is_not_viewable() { ! is_viewable "$1"; }
+
+# minimise WINDOW: asks the window manager to minimise the window, as its title-bar button does;
+# fails when the manager leaves it on the screen.
+minimise() {
+  xdotool windowminimize "$1"
+  wait_for 5 is_not_viewable "$1"
+}
+
+# topmost_window_of_setup: prints the id of the program's window that the window manager stacks
+# above all its others.
+topmost_window_of_setup() {
+  local ours id top=""
+  ours=" $(xdotool search --all --onlyvisible --pid "$SETUP_PID" 2>/dev/null | tr '\n' ' ') "
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# *//p' | tr -d ','); do
+    [[ "$ours" == *" $((id)) "* ]] && top=$((id))
+  done
+  [[ -n "$top" ]] && echo "$top"
+}
+
+# click_in WINDOW DX DY: clicks at that place of the window's client area.
+click_in() {
+  client_geometry "$1"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }

@@ -26,9 +26,11 @@ void PrintBoardBox(const QImage& img) {
             right = x;
         }
     }
-    for (int y = 0; y < img.height(); ++y) {
+    // Rows are counted within those columns only, so that green elsewhere on the screen (a panel's
+    // clock, say) does not stretch the box.
+    for (int y = 0; y < img.height() && left >= 0; ++y) {
         int n = 0;
-        for (int x = 0; x < img.width(); ++x) n += IsSolderMask(img.pixel(x, y));
+        for (int x = left; x <= right; ++x) n += IsSolderMask(img.pixel(x, y));
         if (n > 40) {
             if (top < 0) top = y;
             bottom = y;

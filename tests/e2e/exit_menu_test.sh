@@ -7,11 +7,14 @@ wait_setup_window
 dismiss_help
 wait_for 30 is_maximised "$SETUP_WINDOW" || fail "the Setup window is not maximised: $(xprop -id "$SETUP_WINDOW" _NET_WM_STATE)"
 
-# The whole photograph is drawn, centred across the screen's width (the window is maximised).
+# The whole photograph is drawn, centred across the window's outer width (the window is
+# maximised; a manager may keep a border round a maximised window, which moves the client area).
 photo_in_place() {
   read -r left top width height < <("$SCREEN_PROBE" board-box)
   (( width >= 594 && width <= 600 && height >= 550 && height <= 561 )) || return 1
-  (( left + width / 2 >= 637 && left + width / 2 <= 643 ))
+  outer_geometry "$SETUP_WINDOW"
+  local centre=$((X + OWIDTH / 2))
+  (( left + width / 2 >= centre - 3 && left + width / 2 <= centre + 3 ))
 }
 wait_for 30 photo_in_place || {
   "$SCREEN_PROBE" save "$E2E_WORKDIR/screen.png"; cp "$E2E_WORKDIR/screen.png" /tmp/e2e-failed-screen.png

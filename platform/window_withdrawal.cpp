@@ -1,0 +1,159 @@
+#include "window_withdrawal.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace WindowWithdrawal {
+namespace {
+
+// The X window on the screen: the toolkit may make a window's native window anew (when its kind
+// changes, say) and then only the window handle knows the new one.
+xcb_window_t NativeWindow(QWidget* window) {
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    return handle && handle->handle() ? static_cast<xcb_window_t>(handle->winId()) : 0;
+}
+
+struct TPending {
+    QPointer<QWidget> Window;
+    std::function<void()> Then;
+    bool Waiting = false;
+    std::unique_ptr<QTimer> Timeout;
+};
+
+class TWatcher : public QAbstractNativeEventFilter {
+public:
+    explicit TWatcher(xcb_connection_t* connection) : FConnection(connection) {
+        xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, 8, "WM_STATE");
+        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr)) {
+            FWmState = reply->atom;
+            std::free(reply);
+        }
+    }
+
+    // Normal (1) or Iconic (3): a window manager holds the window. Withdrawn (0) or no property:
+    // none does.
+    bool Held(xcb_window_t window) {
+        if (!FWmState) return false;
+        xcb_get_property_cookie_t cookie = xcb_get_property(FConnection, 0, window, FWmState, FWmState, 0, 1);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(FConnection, cookie, nullptr);
+        if (!reply) return false;
+        bool held = false;
+        if (reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
+            std::uint32_t state;
+            std::memcpy(&state, xcb_get_property_value(reply), 4);
+            held = state == 1 || state == 3;
+        }
+        std::free(reply);
+        return held;
+    }
+
+    void Hidden(QWidget* window) {
+        xcb_window_t id = NativeWindow(window);
+        if (!id) return;
+        TPending& p = FPending[id];
+        p.Window = window;
+        p.Then = nullptr;
+        p.Waiting = Held(id);
+        if (!p.Waiting) return;
+        // A manager that never removes the property must not keep the window away for good.
+        p.Timeout = std::make_unique<QTimer>();
+        p.Timeout->setSingleShot(true);
+        QObject::connect(p.Timeout.get(), &QTimer::timeout, [this, id] { Release(id); });
+        p.Timeout->start(1000);
+    }
+
+    bool Withdrawing(QWidget* window) {
+        auto it = FPending.find(NativeWindow(window));
+        return it != FPending.end() && it->second.Waiting;
+    }
+
+    void WhenWithdrawn(QWidget* window, std::function<void()> then) {
+        auto it = FPending.find(NativeWindow(window));
+        if (it == FPending.end() || !it->second.Waiting) {
+            then();
+            return;
+        }
+        it->second.Then = std::move(then);
+    }
+
+    void Forget(QWidget* window) {
+        for (auto it = FPending.begin(); it != FPending.end();)
+            it = it->second.Window == window || !it->second.Window ? FPending.erase(it) : std::next(it);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || FPending.empty()) return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+        auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
+        if (notify->atom != FWmState) return false;
+        auto it = FPending.find(notify->window);
+        if (it == FPending.end() || !it->second.Waiting) return false;
+        if (notify->state == XCB_PROPERTY_DELETE || !Held(notify->window)) {
+            // Run once the toolkit has seen this event too.
+            xcb_window_t id = notify->window;
+            QTimer::singleShot(0, qApp, [this, id] { Release(id); });
+        }
+        return false;
+    }
+
+private:
+    void Release(xcb_window_t id) {
+        auto it = FPending.find(id);
+        if (it == FPending.end()) return;
+        std::function<void()> then = std::move(it->second.Then);
+        QPointer<QWidget> window = it->second.Window;
+        FPending.erase(it);
+        if (then && window) then();
+    }
+
+    xcb_connection_t* FConnection;
+    xcb_atom_t FWmState = 0;
+    std::map<xcb_window_t, TPending> FPending;
+};
+
+std::unique_ptr<TWatcher>& Watcher() {
+    static std::unique_ptr<TWatcher> watcher;
+    return watcher;
+}
+
+} // namespace
+
+void Install() {
+    if (Watcher() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    Watcher() = std::make_unique<TWatcher>(x11->connection());
+    QCoreApplication::instance()->installNativeEventFilter(Watcher().get());
+    // The filter goes with the application object, before the connection does.
+    QObject::connect(qApp, &QObject::destroyed, [] { Watcher().reset(); });
+}
+
+void Hidden(QWidget* window) {
+    if (Watcher() && window && window->isWindow()) Watcher()->Hidden(window);
+}
+
+bool Withdrawing(QWidget* window) { return Watcher() && window && Watcher()->Withdrawing(window); }
+
+void WhenWithdrawn(QWidget* window, std::function<void()> then) {
+    if (Watcher() && window)
+        Watcher()->WhenWithdrawn(window, std::move(then));
+    else
+        then();
+}
+
+void Forget(QWidget* window) {
+    if (Watcher()) Watcher()->Forget(window);
+}
+
+} // namespace WindowWithdrawal

@@ -1,0 +1,54 @@
+# Popups keep their size and place however often and however quickly they are shown again: Next on
+# the one-entry Settings menu shows the DIP-switch popup again, and the mouse going from a popup
+# back onto its circle closes and reopens it. Popups built afterwards have their own sizes too.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/e2e-lib.sh"
+
+# expect_geometry TITLE X Y WIDTH HEIGHT WHEN: the popup's client area is where and as large as it was.
+expect_geometry() {
+  wait_for 30 window_titled "$1" || fail "$6: no \"$1\" window"
+  client_geometry "$(window_titled "$1")"
+  [[ "$X $Y $WIDTH $HEIGHT" == "$2 $3 $4 $5" ]] ||
+    fail "$6: \"$1\" is at $X,$Y and $WIDTH x $HEIGHT, not at $2,$3 and $4 x $5"
+}
+
+start_on_the_photo
+
+choose_menu_entry s Return
+wait_for 30 window_titled "Dip Switches" || fail "the Settings entry opened no \"Dip Switches\" window"
+client_geometry "$(window_titled "Dip Switches")"
+[[ "$WIDTH x $HEIGHT" == "313 x 206" ]] || fail "the DIP-switch popup's client area is $WIDTH x $HEIGHT, not 313 x 206"
+read -r dx dy <<<"$X $Y"
+for i in $(seq 1 12); do
+  # Next sits at ((width - 58) / 2, height - 44), 58 x 25.
+  click_in "$(window_titled "Dip Switches")" $(((313 - 58) / 2 + 29)) $((206 - 44 + 12))
+  expect_geometry "Dip Switches" "$dx" "$dy" 313 206 "after Next $i"
+done
+click_in "$(window_titled "Dip Switches")" $((313 - 64 + 29)) $((206 - 44 + 12)) # Done
+wait_for 30 no_window_titled "Dip Switches" || fail "Done did not close the DIP-switch popup"
+
+move_to_photo 304 52
+wait_for 30 window_titled "PCI/104 Connector" || fail "moving onto the PCI/104 circle opened no popup"
+client_geometry "$(window_titled "PCI/104 Connector")"
+[[ "$WIDTH x $HEIGHT" == "233 x 118" ]] || fail "the PCI/104 popup's client area is $WIDTH x $HEIGHT, not 233 x 118"
+read -r px py <<<"$X $Y"
+for i in $(seq 1 12); do
+  xdotool mousemove $((px + 100)) $((py + 50)) # into the popup: it stays until the mouse leaves it
+  sleep 0.15
+  move_to_photo 304 52                         # back onto the circle: it closes and opens again
+  sleep 0.15
+  expect_geometry "PCI/104 Connector" "$px" "$py" 233 118 "after going back onto the circle $i"
+done
+
+# A popup built after all that has its own size.
+xdotool mousemove 1200 1000
+wait_for 30 no_window_titled "PCI/104 Connector" || fail "the PCI/104 popup stayed open"
+choose_menu_entry o Down Down Return
+wait_for 30 window_titled "Header 1" || fail "the third Options entry opened no \"Header 1\" window"
+client_geometry "$(window_titled "Header 1")"
+[[ "$WIDTH x $HEIGHT" == "201 x 118" ]] || fail "a popup built afterwards is $WIDTH x $HEIGHT, not 201 x 118"
+
+wmctrl -i -c "$SETUP_WINDOW"
+wait_setup_exit 60
+[[ "$SETUP_STATUS" -eq 0 ]] || fail "the program ended with $SETUP_STATUS"
+echo "PASS: popups kept their size and place over 12 re-shows of each kind; a later popup had its own size"
