@@ -460,14 +460,16 @@ void TForm::ShowWindow() {
     ApplyAlign();
     PlaceForFirstShow();
     ApplyConstraints();
-    // A window hidden while minimised must not come back minimised.
-    if (FWindowState != wsMinimized && (w->windowState() & Qt::WindowMinimized))
-        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    // A window hidden while minimised must not come back minimised. It is mapped first, with all
+    // its settings (stay-on-top among them), and then restored: leaving the minimised state maps
+    // a hidden window at once, before the toolkit has told the window manager how to keep it.
+    const bool wasMinimised = FWindowState != wsMinimized && (w->windowState() & Qt::WindowMinimized);
     switch (FWindowState) {
     case wsMaximized: w->showMaximized(); break;
     case wsMinimized: w->showMinimized(); break;
     case wsNormal: w->show(); break;
     }
+    if (wasMinimised) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     WindowGeometryChanged();
     if (OnShow) OnShow(this);
 }
