@@ -4,14 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../../../scripts/e2e-lib.sh"
 
-le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8)))"; }
-byte() { printf "\\x$(printf %02x "$1")"; }
-# pci_function TREE ADDRESS VENDOR DEVICE REVISION IRQ: a function's 256 configuration bytes.
-pci_function() {
-  mkdir -p "$1/$2"
-  { le16 "$3"; le16 "$4"; head -c 4 /dev/zero; byte "$5"; head -c 51 /dev/zero; byte "$6"; head -c 195 /dev/zero; } \
-    >"$1/$2/config"
-}
+source "$(dirname "$0")/pci_tree.sh"
 
 cards="$E2E_WORKDIR/cards"
 pci_function "$cards" 0000:00:02.0 0x8086 0x1234 1 0
@@ -54,6 +47,11 @@ press_start() { xdotool mousemove "$START_X" "$START_Y" click 1; }
 # --- two cards of the maker's, one of another vendor and one this program cannot name
 start_demo "$cards" "HX-OCTSER Series Setup Program"
 wait_for 30 window_titled "HX-OCTSER Cards installed" || fail "the cards window did not open"
+# The window manager places the cards window, clear of the main window's menu bar and its File entry.
+client_geometry "$SETUP_WINDOW"
+menu_bar_bottom=$((Y + 20))
+outer_geometry "$(window_titled "HX-OCTSER Cards installed")"
+(( OY >= menu_bar_bottom )) || fail "the cards window opened at $OX,$OY over the menu bar (which ends below $menu_bar_bottom)"
 expected=$'HX-OCTSER, revision 2, interrupt line 11\nHX-QUADSER, revision 1, interrupt line 10'
 text=$(memo_text "$(window_titled "HX-OCTSER Cards installed")")
 [[ "$text" == "$expected" ]] || fail "the cards window lists: $text"
