@@ -73,6 +73,15 @@ photo_origin() {
 # move_to_photo X Y: moves the pointer onto the photograph's pixel (X, Y).
 move_to_photo() { xdotool mousemove $((PHOTO_X + $1)) $((PHOTO_Y + $2)); }
 
+# hover_popup X Y TITLE: moves the pointer onto the photograph's pixel (X, Y) and waits for the
+# popup of that title; sets POPUP and, as client_geometry does, X, Y, WIDTH and HEIGHT.
+hover_popup() {
+  move_to_photo "$1" "$2"
+  wait_for 30 window_titled "$3" || fail "moving onto the photograph at $1,$2 opened no \"$3\" window"
+  POPUP=$(window_titled "$3")
+  client_geometry "$POPUP"
+}
+
 # window_titled TITLE: prints the id of the visible window of the program captioned exactly TITLE.
 # A search can fail while the program makes or drops other windows, so it is tried a few times.
 window_titled() {

@@ -7,11 +7,8 @@ source "$(dirname "$0")/../../scripts/e2e-lib.sh"
 start_on_the_photo
 
 # The mouse goes from the circle into the popup, up onto its title bar and away from there.
-move_to_photo 304 52
-wait_for 30 window_titled "PCI/104 Connector" || fail "moving onto the PCI/104 circle opened no popup"
-popup=$(window_titled "PCI/104 Connector")
-client_geometry "$popup"
-frame_extents "$popup"
+hover_popup 304 52 "PCI/104 Connector"
+frame_extents "$POPUP"
 (( FRAME_TOP > 4 )) || fail "the window manager drew no title bar on the popup"
 xdotool mousemove $((X + 100)) $((Y + 50))
 sleep 0.3

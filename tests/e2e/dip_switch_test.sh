@@ -5,10 +5,7 @@ source "$(dirname "$0")/../../scripts/e2e-lib.sh"
 
 start_on_the_photo
 
-move_to_photo 432 108
-wait_for 30 window_titled "Dip Switches" || fail "no \"Dip Switches\" window"
-popup=$(window_titled "Dip Switches")
-client_geometry "$popup"
+hover_popup 432 108 "Dip Switches"
 # The switch picture is 41 x 41 at (24, 24) of the popup, the combo box 225 x 21 at (72, 32).
 xdotool mousemove $((X + 44)) $((Y + 44)) # from the circle into the popup: it stays
 sleep 0.5
