@@ -31,9 +31,8 @@ bool TFormWindow::event(QEvent* e) {
         Protected(FForm, [&] { FForm->WindowActivationChanged(false); });
         break;
     case QEvent::WindowStateChange: {
-        const bool minimised = (windowState() & Qt::WindowMinimized) &&
-                               !(static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized);
         const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+        const bool minimised = (windowState() & Qt::WindowMinimized) && !(old & Qt::WindowMinimized);
         const bool restored = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) &&
                               (old & Qt::WindowMaximized);
         Protected(FForm, [&] {

@@ -143,7 +143,9 @@ void Hidden(QWidget* window) {
     if (Watcher() && window && window->isWindow()) Watcher()->Hidden(window);
 }
 
-bool Withdrawing(QWidget* window) { return Watcher() && window && Watcher()->Withdrawing(window); }
+bool Withdrawing(QWidget* window) {
+    return Watcher() && window && Watcher()->Withdrawing(window);
+}
 
 void WhenWithdrawn(QWidget* window, std::function<void()> then) {
     if (Watcher() && window)

@@ -35,7 +35,8 @@ inline std::string PictureBlock(const std::filesystem::path& file) {
     block.push_back(static_cast<std::uint8_t>(cls.size()));
     block.insert(block.end(), cls.begin(), cls.end());
     auto n = static_cast<std::uint32_t>(jpeg.size());
-    for (int i = 0; i < 4; ++i) block.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        block.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
     block.insert(block.end(), jpeg.begin(), jpeg.end());
     static const char* hex = "0123456789ABCDEF";
     std::string out = "{";

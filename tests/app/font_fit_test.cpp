@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
@@ -21,7 +22,6 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -41,7 +41,8 @@ void CheckControls(TWinControl* parent, const std::string& window, std::vector<s
         const std::string where = window + " / " + c->Name() + ": ";
         if (auto* label = dynamic_cast<TLabel*>(c)) {
             int width = QFontMetrics(ToQFont(label->Font())).horizontalAdvance(ToQString(label->Caption()));
-            if (width > label->Width()) misfits.push_back(where + std::to_string(width) + " > " + std::to_string(label->Width()));
+            if (width > label->Width())
+                misfits.push_back(where + std::to_string(width) + " > " + std::to_string(label->Width()));
         }
         auto* control = dynamic_cast<TWinControl*>(c);
         if (!control) continue;
@@ -53,34 +54,37 @@ void CheckControls(TWinControl* parent, const std::string& window, std::vector<s
             QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             int width = button->fontMetrics().horizontalAdvance(button->text());
             if (width > room.width())
-                misfits.push_back(where + "\"" + ToStdString(button->text()) + "\" " + std::to_string(width) + " > " +
-                                  std::to_string(room.width()));
+                misfits.push_back(where + "\"" + ToStdString(button->text()) + "\" " + std::to_string(width) +
+                                  " > " + std::to_string(room.width()));
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             QStyleOptionComboBox option;
             option.initFrom(combo);
             option.editable = combo->isEditable();
-            QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, combo);
             for (int item = 0; item < combo->count(); ++item) {
                 // The label is drawn one pixel in from each side of the field.
                 int width = combo->fontMetrics().horizontalAdvance(combo->itemText(item));
                 if (width > field.width() - 2)
-                    misfits.push_back(where + "\"" + ToStdString(combo->itemText(item)) + "\" " + std::to_string(width) +
-                                      " > " + std::to_string(field.width() - 2));
+                    misfits.push_back(where + "\"" + ToStdString(combo->itemText(item)) + "\" " +
+                                      std::to_string(width) + " > " + std::to_string(field.width() - 2));
             }
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
             // The support text is longer than its box by design (it was on the original screen too,
             // by five lines or more): it scrolls.
             if (c->Name() == "TechMemo") continue;
             if (memo->verticalScrollBar()->maximum() > 0)
-                misfits.push_back(where + "its text needs " + std::to_string(memo->verticalScrollBar()->maximum()) +
-                                  " more line(s)");
+                misfits.push_back(where + "its text needs " +
+                                  std::to_string(memo->verticalScrollBar()->maximum()) + " more line(s)");
         } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
             // Down to the last line with text on it; empty paragraphs at the end need no room.
             QTextDocument* document = rich->document();
             QTextBlock last = document->lastBlock();
-            while (last.isValid() && last.text().trimmed().isEmpty()) last = last.previous();
+            while (last.isValid() && last.text().trimmed().isEmpty())
+                last = last.previous();
             int needed = last.isValid() ? static_cast<int>(std::ceil(
-                                              document->documentLayout()->blockBoundingRect(last).bottom())) : 0;
+                                              document->documentLayout()->blockBoundingRect(last).bottom()))
+                                        : 0;
             if (needed > rich->viewport()->height())
                 misfits.push_back(where + "its text needs " + std::to_string(needed) + " of " +
                                   std::to_string(rich->viewport()->height()) + " pixels");
@@ -98,7 +102,8 @@ TEST(FontFit, EveryTextFitsItsControl) {
         return std::all_of(circles.begin(), circles.end(), [](TBoardHighlight* c) { return c->Rendered(); });
     }));
     // Every popup, the help and support windows, and the combo box at every position.
-    for (TBoardHighlight* c : circles) c->Perform(CM_MOUSEENTER, 0, 0);
+    for (TBoardHighlight* c : circles)
+        c->Perform(CM_MOUSEENTER, 0, 0);
     form.SetSup->DeferredSetup();
     form.SetSup->HelpForm()->SetVisible(true);
     form.SetSup->TechForm()->SetVisible(true);
@@ -114,7 +119,8 @@ TEST(FontFit, EveryTextFitsItsControl) {
         CheckControls(f, f->Caption(), misfits);
     }
     EXPECT_EQ(windows, 7) << "five popups, the help and the support window";
-    for (const std::string& m : misfits) ADD_FAILURE() << m;
+    for (const std::string& m : misfits)
+        ADD_FAILURE() << m;
     form.SetVisible(false);
 }
 

@@ -142,20 +142,20 @@ TEST(DisplayPlatform, WaylandSessionsUseXWaylandUnlessAPlatformWasChosen) {
         const char *Qpa, *Wayland, *Display, *Arg, *Expected;
     };
     const Case cases[] = {
-        {nullptr, "wayland-0", ":0", nullptr, "xcb"},       // XWayland is there
-        {nullptr, "wayland-0", nullptr, nullptr, ""},       // pure Wayland: the toolkit's choice
-        {nullptr, nullptr, ":0", nullptr, ""},              // X session
-        {"", "wayland-0", ":0", nullptr, "xcb"},            // an empty setting chooses nothing
-        {"wayland", "wayland-0", ":0", nullptr, ""},        // the user's choice stands
-        {nullptr, "wayland-0", ":0", "-platform", ""},
-        {nullptr, "", ":0", nullptr, ""},
+        {nullptr, "wayland-0", ":0", nullptr, "xcb"}, // XWayland is there
+        {nullptr, "wayland-0", nullptr, nullptr, ""}, // pure Wayland: the toolkit's choice
+        {nullptr, nullptr, ":0", nullptr, ""},        // X session
+        {"", "wayland-0", ":0", nullptr, "xcb"},      // an empty setting chooses nothing
+        {"wayland", "wayland-0", ":0", nullptr, ""},  // the user's choice stands
+        {nullptr, "wayland-0", ":0", "-platform", ""}, {nullptr, "", ":0", nullptr, ""},
     };
     for (const Case& c : cases) {
         std::string program = "Setup", arg = c.Arg ? c.Arg : "", value = "wayland";
         char* argv[] = {program.data(), arg.data(), value.data(), nullptr};
         int argc = c.Arg ? 3 : 1;
         EXPECT_EQ(PreferredPlatform(c.Qpa, c.Wayland, c.Display, argc, argv), c.Expected)
-            << (c.Qpa ? c.Qpa : "-") << " " << (c.Wayland ? c.Wayland : "-") << " " << (c.Display ? c.Display : "-");
+            << (c.Qpa ? c.Qpa : "-") << " " << (c.Wayland ? c.Wayland : "-") << " "
+            << (c.Display ? c.Display : "-");
     }
 }
 
