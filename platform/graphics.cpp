@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -102,28 +103,24 @@ QString MeasuredStandIn(const TFontStandIn& s) {
     return narrowest;
 }
 
-// Each Windows face is mapped once, on first use, and given to the toolkit as a substitution too,
-// so that rich text naming it finds the same stand-in.
-const std::vector<std::pair<std::string, QString>>& FontMap() {
-    static const std::vector<std::pair<std::string, QString>> map = [] {
-        std::vector<std::pair<std::string, QString>> m;
-        for (const TFontStandIn& s : StandIns()) {
-            QString family = MeasuredStandIn(s);
-            if (family.isEmpty()) continue;
-            for (const char* name : s.Names) {
-                m.emplace_back(name, family);
-                QFont::insertSubstitution(QString::fromLatin1(name), family);
-            }
-        }
-        return m;
-    }();
-    return map;
-}
 } // namespace
 
+// Each Windows face is mapped once, when a text first asks for it (measuring faces that no text
+// uses would only slow the start), and given to the toolkit as a substitution too, so that rich
+// text naming it finds the same stand-in.
 QString FontFamilyFor(const std::string& name) {
-    for (const auto& [windowsName, family] : FontMap())
-        if (SameText(name, windowsName)) return family;
+    static std::vector<std::pair<const TFontStandIn*, QString>> chosen;
+    for (const TFontStandIn& s : StandIns()) {
+        if (std::none_of(s.Names.begin(), s.Names.end(), [&](const char* n) { return SameText(name, n); })) continue;
+        auto it = std::find_if(chosen.begin(), chosen.end(), [&](const auto& c) { return c.first == &s; });
+        if (it == chosen.end()) {
+            QString family = MeasuredStandIn(s);
+            if (!family.isEmpty())
+                for (const char* n : s.Names) QFont::insertSubstitution(QString::fromLatin1(n), family);
+            it = chosen.insert(chosen.end(), {&s, family});
+        }
+        return it->second.isEmpty() ? ToQString(name) : it->second;
+    }
     return ToQString(name);
 }
 
