@@ -227,7 +227,14 @@ private:
             auto r = std::from_chars(FText.data() + hs, FText.data() + FPos, u, 16);
             if (hs == FPos || r.ec != std::errc() || FPos - hs > 16) Fail("malformed hexadecimal number");
             v.ValueKind = TValue::Kind::Integer;
-            v.Int = static_cast<std::int64_t>(u) * (negative ? -1 : 1);
+            if (!negative) {
+                v.Int = static_cast<std::int64_t>(u); // 16 digits may write a negative value bit for bit
+                return;
+            }
+            // Negated in unsigned arithmetic: the most negative value has no positive counterpart.
+            constexpr std::uint64_t limit = std::uint64_t{1} << 63;
+            if (u > limit) Fail("integer out of range");
+            v.Int = static_cast<std::int64_t>(std::uint64_t{0} - u);
             return;
         }
         if (!IsDigit(Peek())) Fail("malformed number");
@@ -248,8 +255,13 @@ private:
         if (IsIdentChar(Peek())) Fail("malformed number");
         std::string_view digits = FText.substr(start, FPos - start);
         if (isFloat) {
+            // Read the same in every locale; a value past what a double holds is refused.
+            const char* first = digits.data() + (digits[0] == '+' ? 1 : 0);
+            const char* last = digits.data() + digits.size();
+            auto r = std::from_chars(first, last, v.Float, std::chars_format::general);
+            if (r.ec == std::errc::result_out_of_range) Fail("number out of range");
+            if (r.ec != std::errc() || r.ptr != last) Fail("malformed number");
             v.ValueKind = TValue::Kind::Float;
-            v.Float = std::stod(std::string(digits));
             return;
         }
         v.ValueKind = TValue::Kind::Integer;

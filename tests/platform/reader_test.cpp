@@ -209,6 +209,25 @@ struct Refusal {
 
 void PrintTo(const Refusal& r, std::ostream* os) { *os << r.Name; }
 
+// Hexadecimal integers take all 64 bits: the most negative value is read without overflow, and
+// sixteen digits write a negative value bit for bit.
+TEST_F(ReaderTest, HexadecimalIntegersAtTheEdgesOfTheRange) {
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"-$8000000000000000", INT64_MIN},
+        {"$FFFFFFFFFFFFFFFF", -1},
+        {"-$7FFFFFFFFFFFFFFF", -INT64_MAX},
+        {"$7FFFFFFFFFFFFFFF", INT64_MAX},
+    };
+    for (const auto& [text, expected] : cases) {
+        TProbeRoot root(nullptr);
+        ReadComponent(std::string("object Root: TProbeRoot\n  object A: TProbe\n    Number = ") + text + "\n  end\nend\n",
+                      root, "TEST");
+        auto* a = static_cast<TProbe*>(root.FindComponent("A"));
+        ASSERT_NE(a, nullptr) << text;
+        EXPECT_EQ(a->Number, expected) << text;
+    }
+}
+
 class ReaderRefusalTest : public ReaderTest, public testing::WithParamInterface<Refusal> {};
 
 TEST_P(ReaderRefusalTest, RefusesWithAMessageNamingTheLine) {
@@ -246,6 +265,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "TEST, line 3: unknown value pkThree"},
         Refusal{"NumberTooLarge",
                 "object Root: TProbeRoot\n  object A: TProbe\n    Number = 99999999999999999999999\n  end\nend\n",
+                "TEST, line 3: integer out of range"},
+        // Numbers past what the reader holds are refused with its own error, never with the
+        // conversion's exception, and never overflow on the way.
+        Refusal{"FloatTooLarge", "object Root: TProbeRoot\n  object A: TProbe\n    Number = 1E400\n  end\nend\n",
+                "TEST, line 3: number out of range"},
+        Refusal{"FloatTooSmall", "object Root: TProbeRoot\n  object A: TProbe\n    Number = 1e-400\n  end\nend\n",
+                "TEST, line 3: number out of range"},
+        Refusal{"NegativeHexTooLarge",
+                "object Root: TProbeRoot\n  object A: TProbe\n    Number = -$8000000000000001\n  end\nend\n",
                 "TEST, line 3: integer out of range"},
         Refusal{"UnterminatedString", "object Root: TProbeRoot\n  object A: TProbe\n    Text = 'open\n  end\nend\n",
                 "TEST, line 3: unterminated string"},
