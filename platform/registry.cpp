@@ -6,6 +6,11 @@
 #include <fstream>
 #include <system_error>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -27,6 +32,25 @@ ERegistryException InvalidType(const std::string& name) {
 std::shared_ptr<const TRegistryStore>& CurrentStore() {
     static std::shared_ptr<const TRegistryStore> store;
     return store;
+}
+constexpr std::size_t ConfigRecordSize = 64;
+
+// The first 64 bytes of a function's configuration space, which anyone may read. Anything but a
+// regular file (a FIFO, a device) is left alone: it is opened without waiting and never read.
+bool ReadConfigRecord(const std::string& path, std::uint8_t (&record)[ConfigRecordSize]) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    std::size_t got = 0;
+    while (ok && got < ConfigRecordSize) {
+        ssize_t n = ::read(fd, record + got, ConfigRecordSize - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return ok && got == ConfigRecordSize;
 }
 } // namespace
 
@@ -75,17 +99,18 @@ std::optional<TRegKeyValues> TSysfsPciRegistryStore::ReadKey(HKEY Root, const st
         functions.push_back(it->path().filename().string());
     std::sort(functions.begin(), functions.end());
 
-    constexpr std::size_t RecordSize = 64;
-    std::vector<std::uint8_t> records;
+    std::vector<std::uint8_t> makers, others;
     std::uint32_t count = 0;
     for (const std::string& name : functions) {
-        // Anyone may read the first 64 bytes of a function's configuration space.
-        std::ifstream in(fs::path(FDevicesDir) / name / "config", std::ios::binary);
-        std::uint8_t record[RecordSize];
-        if (!in.read(reinterpret_cast<char*>(record), RecordSize)) continue;
-        records.insert(records.end(), record, record + RecordSize);
+        std::uint8_t record[ConfigRecordSize];
+        if (!ReadConfigRecord((fs::path(FDevicesDir) / name / "config").string(), record)) continue;
+        const bool maker = (record[0] | record[1] << 8) == MakerVendorID; // VendorID, little-endian
+        auto& list = maker ? makers : others;
+        list.insert(list.end(), record, record + ConfigRecordSize);
         ++count;
     }
+    std::vector<std::uint8_t> records = std::move(makers);
+    records.insert(records.end(), others.begin(), others.end());
     TRegKeyValues values;
     values["NumDevices"] = TRegValue::Integer(count);
     values["PCICommonConfig"] = TRegValue::Binary(std::move(records));

@@ -65,11 +65,16 @@ private:
 
 // The key "Software\CARDSCAN\BrdEnumSvc\Parameters" under HKEY_LOCAL_MACHINE, made from the PCI
 // functions the kernel lists: NumDevices is their number, PCICommonConfig the first 64 bytes of
-// each one's configuration space, back to back, in the order of their addresses. A function
-// whose configuration cannot be read is left out of both. Without the directory the key does
-// not exist. Every other key is missing.
+// each one's configuration space, back to back. The maker's functions come first and then the
+// others, each in the order of their addresses: a reader takes at most 64 records, and on a big
+// machine other vendors' functions must not crowd the maker's cards out. A function whose
+// configuration is not a regular file or cannot be read is left out of both. Without the
+// directory the key does not exist. Every other key is missing.
 class TSysfsPciRegistryStore : public TRegistryStore {
 public:
+    // The maker whose enumeration service this store stands in for.
+    static constexpr std::uint16_t MakerVendorID = 0x6A3E;
+
     explicit TSysfsPciRegistryStore(std::string DevicesDir = "/sys/bus/pci/devices");
     std::optional<TRegKeyValues> ReadKey(HKEY Root, const std::string& Key) const override;
 

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
@@ -354,20 +358,24 @@ protected:
     fs::path Dir;
 };
 
-TEST_F(SysfsTree, FunctionsInAddressOrderGiveTheEnumerationKey) {
+TEST_F(SysfsTree, TheMakersFunctionsFirstThenTheOthersEachInAddressOrder) {
     Function("0000:04:00.1", Record(MakerVendorID, 2));
     Function("0000:00:02.0", Record(Other, 7));
+    Function("0000:00:01.0", Record(Other, 6));
     Function("0000:03:00.0", Record(MakerVendorID, 1));
     Function("0000:05:00.0", {}, 0);                        // no configuration file: left out
     Function("0000:06:00.0", Record(MakerVendorID, 5), 40); // too short to read: left out
+    fs::create_directories(Dir / "0000:07:00.0");           // a FIFO: never waited for, left out
+    ASSERT_EQ(::mkfifo((Dir / "0000:07:00.0" / "config").c_str(), 0600), 0);
+    fs::create_directories(Dir / "0000:08:00.0" / "config"); // a directory: left out
     TSysfsPciRegistryStore store(Dir.string());
 
     auto values = store.ReadKey(HKEY_LOCAL_MACHINE, Key);
     ASSERT_TRUE(values);
-    EXPECT_EQ(values->at("NumDevices").Data, TRegValue::Integer(3).Data);
+    EXPECT_EQ(values->at("NumDevices").Data, TRegValue::Integer(4).Data);
     EXPECT_EQ(values->at("PCICommonConfig").Type, rdBinary);
     EXPECT_EQ(values->at("PCICommonConfig").Data,
-              Records({{Other, 7}, {MakerVendorID, 1}, {MakerVendorID, 2}}));
+              Records({{MakerVendorID, 1}, {MakerVendorID, 2}, {Other, 6}, {Other, 7}}));
     EXPECT_FALSE(store.ReadKey(HKEY_CURRENT_USER, Key));
     EXPECT_FALSE(store.ReadKey(HKEY_LOCAL_MACHINE, "Software\\CARDSCAN"));
     EXPECT_FALSE(TSysfsPciRegistryStore((Dir / "absent").string()).ReadKey(HKEY_LOCAL_MACHINE, Key));
@@ -378,6 +386,21 @@ TEST_F(SysfsTree, FunctionsInAddressOrderGiveTheEnumerationKey) {
     program.Supporter->DeferredSetup();
     EXPECT_EQ(program.Namer.Asked, (std::vector<std::uint16_t>{1, 2}));
     EXPECT_EQ(program.Memo(), "HX-OCTSER device 1 rev 2\nHX-OCTSER device 2 rev 2");
+    EXPECT_EQ(program.Title(), Found);
+}
+
+// On a big machine the maker's card may come after the 64th function; it is listed all the same.
+TEST_F(SysfsTree, AMakersCardPastThe64thFunctionIsListed) {
+    char address[16];
+    for (int i = 0; i < 70; ++i) {
+        std::snprintf(address, sizeof address, "0000:%02x:00.0", i);
+        Function(address, i == 66 ? Record(MakerVendorID, 8) : Record(Other, static_cast<std::uint16_t>(i)));
+    }
+    TStoreScope scope(std::make_shared<TSysfsPciRegistryStore>(Dir.string()));
+    TCardsProgram program;
+    program.Supporter->DeferredSetup();
+    EXPECT_EQ(program.Namer.Asked, (std::vector<std::uint16_t>{8}));
+    EXPECT_EQ(program.Memo(), "HX-OCTSER device 8 rev 2");
     EXPECT_EQ(program.Title(), Found);
 }
 
