@@ -3,7 +3,9 @@
 #include "canvas.h"
 #include "picture.h"
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -13,11 +15,14 @@
 namespace {
 // libjpeg reports errors through a callback that must not return; it jumps back to the decoder.
 // Warnings about corrupt data are treated as errors too, so that a damaged stream never shows
-// half a picture without telling the user.
+// half a picture without telling the user. The manager also holds the rows decoded so far when
+// they are kept outside the bitmap, so that the jump back can free them.
 struct TJpegErrorManager {
     jpeg_error_mgr Pub;
     std::jmp_buf Jump;
     int Code;
+    std::uint8_t* Rows;
+    size_t RowsCapacity;
 };
 
 void OnJpegError(j_common_ptr cinfo) {
@@ -32,11 +37,37 @@ void OnJpegMessage(j_common_ptr cinfo, int level) {
 
 void OnJpegOutput(j_common_ptr) {}
 
-// Runs the header read (and optionally the full decode) in a frame with no C++ objects that
-// need destruction, so the jump back is safe.
 // Larger pictures than this are refused rather than allocated.
 constexpr unsigned long long MaxPixels = 64ull * 1024 * 1024;
+// The decoder's own buffers (a progressive picture keeps all its coefficients) may take this
+// much, and a further 512 bytes for every byte of data: a small damaged file cannot claim more.
+constexpr long BaseDecoderMemory = 16l * 1024 * 1024;
+constexpr long DecoderMemoryPerByte = 512;
 
+// The fewest bytes that a sequential Huffman-coded picture of these blocks can take: every block
+// of every component costs at least one bit for its DC code and one for its end of block.
+unsigned long long LeastHuffmanBytes(const jpeg_decompress_struct& cinfo) {
+    unsigned long long blocks = 0;
+    for (int c = 0; c < cinfo.num_components; ++c)
+        blocks += static_cast<unsigned long long>(cinfo.comp_info[c].width_in_blocks) * cinfo.comp_info[c].height_in_blocks;
+    return blocks * 2 / 8;
+}
+
+// CMYK rows, as the decoder gives them, made into the bitmap's 0xAARRGGBB words in place. Adobe's
+// files (the ones with its marker) store the inks inverted, 255 for no ink.
+void CmykToBgra(std::uint8_t* row, JDIMENSION width, bool inverted) {
+    for (JDIMENSION x = 0; x < width; ++x, row += 4) {
+        unsigned c = row[0], m = row[1], y = row[2], k = row[3];
+        if (!inverted) c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
+        row[0] = static_cast<std::uint8_t>((y * k + 127) / 255);
+        row[1] = static_cast<std::uint8_t>((m * k + 127) / 255);
+        row[2] = static_cast<std::uint8_t>((c * k + 127) / 255);
+        row[3] = 0xFF;
+    }
+}
+
+// Runs the header read (and optionally the full decode) in a frame with no C++ objects that
+// need destruction, so the jump back is safe.
 int DecodeInto(const std::uint8_t* data, size_t size, int* width, int* height, TBitmap* out) {
     jpeg_decompress_struct cinfo;
     TJpegErrorManager err;
@@ -46,32 +77,71 @@ int DecodeInto(const std::uint8_t* data, size_t size, int* width, int* height, T
     err.Pub.emit_message = OnJpegMessage;
     err.Pub.output_message = OnJpegOutput;
     err.Code = 0;
+    err.Rows = nullptr;
+    err.RowsCapacity = 0;
     if (setjmp(err.Jump)) {
         jpeg_destroy_decompress(&cinfo);
+        std::free(err.Rows);
         return err.Code == 0 ? -1 : err.Code;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = BaseDecoderMemory + DecoderMemoryPerByte * static_cast<long>(std::min<size_t>(size, 1u << 22));
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
     *width = static_cast<int>(cinfo.image_width);
     *height = static_cast<int>(cinfo.image_height);
     if (out) {
-        cinfo.out_color_space = JCS_EXT_BGRA; // the bitmap's 0xAARRGGBB words, alpha set to 0xFF
+        // CMYK and YCCK pictures come out as CMYK and are made RGB here; the rest as the bitmap's
+        // 0xAARRGGBB words, alpha set to 0xFF.
+        const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+        cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
         cinfo.dct_method = JDCT_ISLOW;
+        // A sequential Huffman-coded picture is read as its rows are made: one that claims more
+        // blocks than its data can hold is refused before the bitmap is allocated.
+        if (!cinfo.progressive_mode && !cinfo.arith_code && size < LeastHuffmanBytes(cinfo)) {
+            jpeg_destroy_decompress(&cinfo);
+            return JWRN_JPEG_EOF;
+        }
         jpeg_start_decompress(&cinfo);
-        if (static_cast<unsigned long long>(cinfo.output_width) * cinfo.output_height > MaxPixels) {
+        const unsigned long long pixels = static_cast<unsigned long long>(cinfo.output_width) * cinfo.output_height;
+        if (pixels > MaxPixels) {
             jpeg_destroy_decompress(&cinfo);
             return JERR_IMAGE_TOO_BIG;
         }
-        out->SetSize(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
+        // A progressive picture has been read whole by now; a sequential one coded arithmetically
+        // has no least size, so its rows are kept in a buffer that grows with the rows decoded and
+        // the bitmap is allocated only once they are all there.
+        const bool grow = !cinfo.progressive_mode && cinfo.arith_code;
+        const size_t stride = static_cast<size_t>(cinfo.output_width) * 4;
+        if (!grow) out->SetSizeForOverwrite(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
         JSAMPROW rows[8];
         while (cinfo.output_scanline < cinfo.output_height) {
-            JDIMENSION n = 0;
-            for (; n < 8 && cinfo.output_scanline + n < cinfo.output_height; ++n)
-                rows[n] = reinterpret_cast<JSAMPROW>(out->ScanLine(static_cast<int>(cinfo.output_scanline + n)));
-            jpeg_read_scanlines(&cinfo, rows, n);
+            JDIMENSION first = cinfo.output_scanline, n = 0;
+            if (grow) {
+                size_t need = (static_cast<size_t>(first) + 8) * stride;
+                if (need > err.RowsCapacity) {
+                    size_t capacity = std::max(need, std::min<size_t>(err.RowsCapacity * 2, static_cast<size_t>(pixels) * 4));
+                    auto* bigger = static_cast<std::uint8_t*>(std::realloc(err.Rows, capacity));
+                    if (!bigger) ERREXIT(&cinfo, JERR_OUT_OF_MEMORY);
+                    err.Rows = bigger;
+                    err.RowsCapacity = capacity;
+                }
+            }
+            for (; n < 8 && first + n < cinfo.output_height; ++n)
+                rows[n] = grow ? err.Rows + (first + n) * stride
+                               : reinterpret_cast<JSAMPROW>(out->ScanLine(static_cast<int>(first + n)));
+            JDIMENSION got = jpeg_read_scanlines(&cinfo, rows, n);
+            if (cmyk)
+                for (JDIMENSION i = 0; i < got; ++i) CmykToBgra(rows[i], cinfo.output_width, cinfo.saw_Adobe_marker);
         }
         jpeg_finish_decompress(&cinfo);
+        if (grow) {
+            out->SetSizeForOverwrite(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
+            for (JDIMENSION y = 0; y < cinfo.output_height; ++y)
+                std::memcpy(out->ScanLine(static_cast<int>(y)), err.Rows + y * stride, stride);
+            std::free(err.Rows);
+            err.Rows = nullptr;
+        }
     }
     jpeg_destroy_decompress(&cinfo);
     return 0;

@@ -157,3 +157,105 @@ TEST(JpegImage, HeaderSizeWithoutDecodingAndZeroForAnUnreadableHeader) {
 }
 
 } // namespace
+
+namespace {
+
+// A solid picture encoded by libjpeg in the given colour space and coding.
+struct TJpegKind {
+    const char* Name;
+    J_COLOR_SPACE Input;  // the samples given to the encoder
+    J_COLOR_SPACE Stored; // the colour space in the file
+    bool Adobe;           // with Adobe's marker (inverted inks for CMYK and YCCK)
+    bool Progressive;
+    bool Arithmetic;
+    std::vector<std::uint8_t> Sample; // one pixel's samples
+    TColor Expected;
+};
+
+std::vector<std::uint8_t> EncodeSolid(const TJpegKind& k, int w, int h) {
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = static_cast<JDIMENSION>(w);
+    c.image_height = static_cast<JDIMENSION>(h);
+    c.input_components = static_cast<int>(k.Sample.size());
+    c.in_color_space = k.Input;
+    jpeg_set_defaults(&c);
+    jpeg_set_colorspace(&c, k.Stored);
+    c.write_Adobe_marker = k.Adobe ? TRUE : FALSE;
+    c.arith_code = k.Arithmetic ? TRUE : FALSE;
+    jpeg_set_quality(&c, 95, TRUE);
+    if (k.Progressive) jpeg_simple_progression(&c);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<std::uint8_t> row(static_cast<size_t>(w) * k.Sample.size());
+    for (size_t i = 0; i < row.size(); ++i) row[i] = k.Sample[i % k.Sample.size()];
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::vector<std::uint8_t> bytes(out, out + size);
+    std::free(out);
+    return bytes;
+}
+
+// Pictures a board author may supply, in every colour space and coding the decoder knows, come
+// out in their colours: CMYK from print work (plain, and Adobe's inverted inks), YCCK, grey,
+// progressive and arithmetic coding.
+TEST(JpegImage, DecodesEveryColourSpaceAndCodingToItsColours) {
+    const TColor red = RGB(255, 0, 0), teal = RGB(0, 128, 128), grey = RGB(100, 100, 100);
+    const TJpegKind kinds[] = {
+        {"baseline RGB", JCS_RGB, JCS_YCbCr, false, false, false, {255, 0, 0}, red},
+        {"progressive RGB", JCS_RGB, JCS_YCbCr, false, true, false, {0, 128, 128}, teal},
+        {"arithmetic RGB", JCS_RGB, JCS_YCbCr, false, false, true, {255, 0, 0}, red},
+        {"greyscale", JCS_GRAYSCALE, JCS_GRAYSCALE, false, false, false, {100}, grey},
+        // Plain CMYK: 0 is no ink. Red is full magenta and yellow.
+        {"CMYK", JCS_CMYK, JCS_CMYK, false, false, false, {0, 255, 255, 0}, red},
+        // Adobe's inverted inks: 255 is no ink.
+        {"Adobe CMYK", JCS_CMYK, JCS_CMYK, true, false, false, {255, 0, 0, 255}, red},
+        {"Adobe YCCK", JCS_CMYK, JCS_YCCK, true, false, false, {0, 128, 128, 255}, teal},
+    };
+    for (const TJpegKind& k : kinds) {
+        TJPEGImage image;
+        image.LoadFromBytes(EncodeSolid(k, 40, 24));
+        const TBitmap* bitmap = nullptr;
+        try {
+            bitmap = &image.Bitmap();
+        } catch (const Exception& e) {
+            ADD_FAILURE() << k.Name << ": " << e.Message();
+            continue;
+        }
+        ASSERT_EQ(bitmap->Width(), 40) << k.Name;
+        ASSERT_EQ(bitmap->Height(), 24) << k.Name;
+        TColor p = bitmap->Pixel(20, 12);
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(static_cast<int>((p >> shift) & 0xFF), static_cast<int>((k.Expected >> shift) & 0xFF), 6)
+                << k.Name << " channel " << shift / 8;
+    }
+}
+
+// A small file that claims a huge picture is refused as damaged, before the picture's memory is
+// taken: 8192 x 8191 pixels cannot be coded in a few hundred bytes.
+TEST(JpegImage, ASmallFileClaimingAHugePictureIsRefused) {
+    const TJpegKind kind{"baseline", JCS_RGB, JCS_YCbCr, false, false, false, {10, 20, 30}, 0};
+    std::vector<std::uint8_t> bytes = EncodeSolid(kind, 16, 16);
+    // The frame header (FF C0, length, precision) holds the height and then the width.
+    size_t sof = 0;
+    while (sof + 9 < bytes.size() && !(bytes[sof] == 0xFF && bytes[sof + 1] == 0xC0)) ++sof;
+    ASSERT_LT(sof + 9, bytes.size());
+    bytes[sof + 5] = 8191 >> 8, bytes[sof + 6] = 8191 & 0xFF;
+    bytes[sof + 7] = 8192 >> 8, bytes[sof + 8] = 8192 & 0xFF;
+    TJPEGImage image;
+    image.LoadFromBytes(bytes);
+    EXPECT_EQ(image.Width(), 8192);
+    EXPECT_EQ(image.Height(), 8191);
+    EXPECT_THROW(image.Bitmap(), EJPEGError);
+    EXPECT_TRUE(image.Broken());
+}
+
+} // namespace
