@@ -4,7 +4,7 @@ TESTBUILD  ?= build-test
 JOBS       ?= 2
 CMAKE_GEN  := -G Ninja
 
-.PHONY: deps build run test bench snapshot clean
+.PHONY: deps build run test bench snapshot fuzz clean
 
 deps:
 	@scripts/deps
@@ -31,5 +31,9 @@ test: deps $(TESTBUILD)/build.ninja
 	@cmake --build $(TESTBUILD) -j $(JOBS)
 	@cd $(TESTBUILD) && ctest --output-on-failure -j $(JOBS)
 
+# FUZZ_SECONDS=N for each target's time (default 180).
+fuzz: deps
+	@scripts/fuzz
+
 clean:
-	rm -rf $(BUILD) $(TESTBUILD)
+	rm -rf $(BUILD) $(TESTBUILD) build-fuzz
