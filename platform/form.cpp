@@ -356,11 +356,18 @@ void TForm::ApplyAlign() {
     if (FWidget->isVisible() && (FWidget->windowState() & managed)) return;
     TRect area = WorkArea();
     if (area.Width() <= 0 || area.Height() <= 0) return;
+    // The bounds as they are now, with the frame as it is now: the frame may have changed since
+    // they were last read, and then a window whose stored bounds fill the area does not.
+    if (FWidget->isVisible()) WindowGeometryChanged();
     SetBounds(area.Left, area.Top, area.Width(), area.Height());
 }
 
+// The window manager reports the frame of a window that leaves the maximised state a little
+// later than the state itself, and a busy one later still: the alignment is made at once and
+// checked again a few times, each with the frame as it is then (an aligned form is left as it is).
 void TForm::WindowRestored() {
-    QTimer::singleShot(0, FWidget, [this] { Protected(this, [this] { ApplyAlign(); }); });
+    for (int ms : {0, 200, 600, 1500})
+        QTimer::singleShot(ms, FWidget, [this] { Protected(this, [this] { ApplyAlign(); }); });
 }
 
 bool TForm::IsMainForm() const { return Application && Application->MainForm() == this; }
