@@ -366,6 +366,7 @@ void TForm::ApplyAlign() {
 // later than the state itself, and a busy one later still: the alignment is made at once and
 // checked again a few times, each with the frame as it is then (an aligned form is left as it is).
 void TForm::WindowRestored() {
+    if (FAlign != alClient || !FWidget) return; // nothing to align: no timers for every other window
     for (int ms : {0, 200, 600, 1500})
         QTimer::singleShot(ms, FWidget, [this] { Protected(this, [this] { ApplyAlign(); }); });
 }
