@@ -51,6 +51,9 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
     BindComponent(*this, switchPanel, "switchPanel", "TMAINFORM");
     BindComponent(*this, DipSwitch1, "DipSwitch1", "TMAINFORM");
     BindComponent(*this, ComboBox1, "ComboBox1", "TMAINFORM");
+    // What a screen reader calls the photograph and the position box.
+    BoardImage1->SetAccessibleName("Photograph of the " + SetSup->CardName() + " card");
+    ComboBox1->SetAccessibleName("Board position");
 }
 
 std::any TMainForm::MethodAddress(const std::string& AName) {

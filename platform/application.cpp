@@ -1,6 +1,8 @@
 #include "application.h"
 
+#include "accessibility.h"
 #include "form.h"
+#include "win_control.h"
 #include "qt_util.h"
 #include "screen.h"
 #include "window_withdrawal.h"
@@ -29,6 +31,8 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     FQtApp = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     WindowWithdrawal::Install();
+    Accessibility::Install();
+    TWinControl::WatchKeyboardCues();
     Application = this;
     FScreen = std::make_unique<TScreen>(nullptr);
     Screen = FScreen.get();

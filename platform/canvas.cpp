@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 void TCanvas::FillRect(const TRect& r) {
     QPainter* p = Painter();
@@ -57,6 +58,27 @@ void TCanvas::Draw(int x, int y, TGraphic& graphic) {
 }
 
 void TCanvas::StretchDraw(const TRect& r, TGraphic& graphic) { graphic.Draw(*this, r); }
+
+void TCanvas::DrawFocusMark(const TRect& r) {
+    QPainter* p = Painter();
+    constexpr int thick = 2, dash = 3;
+    if (!p || r.Width() < 2 * thick || r.Height() < 2 * thick) return;
+    // Dashes run on round the frame, so each edge continues the pattern of the one before.
+    int run = 0;
+    auto edge = [&](int x, int y, int dx, int dy, int length) {
+        for (int i = 0; i < length; i += dash) {
+            const int n = std::min(dash, length - i);
+            const QColor colour = (run++ % 2) ? Qt::white : Qt::black;
+            if (dx) p->fillRect(x + dx * i + (dx < 0 ? -n + 1 : 0), y, n, thick, colour);
+            else p->fillRect(x, y + dy * i + (dy < 0 ? -n + 1 : 0), thick, n, colour);
+        }
+    };
+    const int w = r.Width(), h = r.Height();
+    edge(r.Left, r.Top, 1, 0, w);                              // top, left to right
+    edge(r.Right - thick, r.Top + thick, 0, 1, h - 2 * thick); // right, downwards
+    edge(r.Right - 1, r.Bottom - thick, -1, 0, w);             // bottom, right to left
+    edge(r.Left, r.Bottom - thick - 1, 0, -1, h - 2 * thick);  // left, upwards
+}
 
 void TCanvas::BlockCopy(int x, int y, const TBitmap& bitmap) {
     QPainter* p = Painter();

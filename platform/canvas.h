@@ -32,6 +32,9 @@ public:
     void Draw(int x, int y, TGraphic& graphic);
     // Draws the graphic scaled to fill the rectangle exactly.
     void StretchDraw(const TRect& r, TGraphic& graphic);
+    // Marks a focused control: a two-pixel frame just inside the rectangle, in alternating black
+    // and white dashes, which stands out on any colour.
+    void DrawFocusMark(const TRect& r);
     // One block transfer of the whole bitmap with its top-left corner at (x, y), clipped to the surface.
     void BlockCopy(int x, int y, const TBitmap& bitmap);
 

@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "accessibility.h"
 #include "application.h"
 #include "win_control.h"
 
@@ -7,12 +8,38 @@
 #include <algorithm>
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
+    static std::uint64_t made = 0;
+    FSerial = ++made;
     FFont.OnChange = TNotifyEvent::Of<&TControl::OnFontChange>(this);
 }
 
 TControl::~TControl() {
     if (FParent) FParent->RemoveControl(this);
+    Accessibility::ControlGone(this);
 }
+
+void TControl::KeyDown(std::uint16_t& Key, TShiftState) {
+    if ((Key == VK_SPACE || Key == VK_RETURN) && HasDefaultAction()) {
+        Key = 0;
+        DoDefaultAction();
+    }
+}
+
+void TControl::DoDefaultAction() {
+    const int x = FWidth / 2, y = FHeight / 2;
+    MouseDown(mbLeft, {ssLeft}, x, y);
+    MouseUp(mbLeft, {}, x, y);
+    Click();
+}
+
+void TControl::SetAccessibleName(const std::string& v) {
+    if (v == FAccessibleName) return;
+    FAccessibleName = v;
+    AccessibleNameChanged();
+    AccessibleChanged(acName);
+}
+
+void TControl::AccessibleChanged(TAccessibleChange What) { Accessibility::Changed(this, What); }
 
 void TControl::SetParent(TWinControl* AParent) {
     if (AParent == FParent) return;

@@ -111,6 +111,33 @@ public:
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
 
+    // --- keyboard
+    // Whether a windowless control can hold the keyboard focus within its parent; a windowed one
+    // takes the focus through its own window.
+    virtual bool Focusable() const { return false; }
+    // A key pressed while the control has the focus; a handler that uses the key sets it to 0.
+    // Space and Return perform the control's default action, when it has one.
+    virtual void KeyDown(std::uint16_t& Key, TShiftState Shift);
+
+    // The order in which controls were made, which no restacking changes.
+    std::uint64_t Serial() const { return FSerial; }
+
+    // --- accessibility: what the control is to assistive technology
+    virtual TAccessibleRole AccessibleRole() const { return arAuto; }
+    // The name set for the control, else what the class says of itself.
+    virtual std::string AccessibleName() const { return FAccessibleName; }
+    void SetAccessibleName(const std::string& v);
+    virtual std::string AccessibleDescription() const { return {}; }
+    virtual std::string AccessibleValue() const { return {}; }
+    virtual TAccessibleState AccessibleState() const { return {}; }
+    // The one action ("press") that a control may offer; by default it clicks the control's middle.
+    virtual bool HasDefaultAction() const { return false; }
+    virtual void DoDefaultAction();
+    // Tells assistive technology that something it reads from the control has changed.
+    void AccessibleChanged(TAccessibleChange What);
+    // Hands a changed accessible name on to the control's window, where the toolkit reads it.
+    virtual void AccessibleNameChanged() {}
+
 protected:
     // Message handlers, named after their messages.
     virtual void CMMouseEnter(TMessage& Message);
@@ -139,6 +166,7 @@ protected:
     TFont FFont;
     std::string FCaption;
     std::string FHint;
+    std::string FAccessibleName;
     bool FShowHint = false;
     int FCursor = 0;
     TControlStyle FControlStyle;
@@ -149,6 +177,7 @@ protected:
     TPoint FAnchorRules;
     TPoint FOriginalParentSize;
     bool FAnchoring = false;
+    std::uint64_t FSerial = 0;
 
     friend class TWinControl;
 };

@@ -7,6 +7,7 @@ class TCustomPanel : public TWinControl {
 public:
     explicit TCustomPanel(TComponent* AOwner);
     std::string ClassName() const override { return "TCustomPanel"; }
+    TAccessibleRole AccessibleRole() const override { return arPanel; }
 
     TBevelCut BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TBevelCut v);

@@ -125,6 +125,25 @@ void TForm::SetCaption(const std::string& v) {
     if (v == FCaption) return;
     FCaption = v;
     Widget()->setWindowTitle(ToQString(v));
+    // Text boxes without a name of their own are named after their window.
+    std::vector<TWinControl*> pending{this};
+    while (!pending.empty()) {
+        TWinControl* w = pending.back();
+        pending.pop_back();
+        w->AccessibleNameChanged();
+        for (int i = 0; i < w->ControlCount(); ++i)
+            if (auto* child = dynamic_cast<TWinControl*>(w->Controls(i))) pending.push_back(child);
+    }
+    AccessibleChanged(acName);
+}
+
+TAccessibleRole TForm::AccessibleRole() const {
+    return Application && Application->MainForm() == this ? arWindow : arDialog;
+}
+
+std::string TForm::AccessibleName() const {
+    std::string name = TWinControl::AccessibleName();
+    return name.empty() ? FCaption : name;
 }
 
 void TForm::ApplyWindowFlags() {

@@ -25,6 +25,9 @@ public:
 
     // --- window settings
     void SetCaption(const std::string& v) override;
+    // The main form is a window to assistive technology, the others dialogs; each is named by its caption.
+    TAccessibleRole AccessibleRole() const override;
+    std::string AccessibleName() const override;
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle v);
     TFormStyle FormStyle() const { return FFormStyle; }

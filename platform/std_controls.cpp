@@ -85,6 +85,14 @@ TCustomMemo::TCustomMemo(TComponent* AOwner) : TWinControl(AOwner) {
     FTabStop = true;
 }
 
+std::string TCustomMemo::AccessibleName() const {
+    std::string name = TWinControl::AccessibleName();
+    if (!name.empty()) return name;
+    const TWinControl* w = Parent();
+    while (w && w->Parent()) w = w->Parent();
+    return w ? w->AccessibleName() : std::string();
+}
+
 void TCustomMemo::InitWidget() {
     TWinControl::InitWidget();
     ApplySettings();
@@ -202,6 +210,12 @@ void TLabel::SetCaption(const std::string& v) {
     FCaption = v;
     AdjustSize();
     Invalidate();
+    AccessibleChanged(acName);
+}
+
+std::string TLabel::AccessibleName() const {
+    std::string name = TGraphicControl::AccessibleName();
+    return name.empty() ? FCaption : name;
 }
 
 void TLabel::SetAlignment(TAlignment v) {

@@ -49,6 +49,8 @@ public:
     void SetScrollBars(TScrollStyle v);
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool v);
+    // A text box without a name of its own is named after its window.
+    std::string AccessibleName() const override;
 
 protected:
     explicit TCustomMemo(TComponent* AOwner);
@@ -118,6 +120,8 @@ class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent* AOwner);
     std::string ClassName() const override { return "TLabel"; }
+    TAccessibleRole AccessibleRole() const override { return arLabel; }
+    std::string AccessibleName() const override;
 
     void SetCaption(const std::string& v) override;
     TAlignment Alignment() const { return FAlignment; }

@@ -133,6 +133,32 @@ constexpr unsigned CM_DEACTIVATE = CM_BASE + 1;
 constexpr unsigned CM_MOUSEENTER = CM_BASE + 19;
 constexpr unsigned CM_MOUSELEAVE = CM_BASE + 20;
 
+// Virtual key codes, as the keyboard events carry them.
+constexpr std::uint16_t VK_TAB = 0x09;
+constexpr std::uint16_t VK_RETURN = 0x0D;
+constexpr std::uint16_t VK_ESCAPE = 0x1B;
+constexpr std::uint16_t VK_SPACE = 0x20;
+constexpr std::uint16_t VK_END = 0x23;
+constexpr std::uint16_t VK_HOME = 0x24;
+constexpr std::uint16_t VK_LEFT = 0x25;
+constexpr std::uint16_t VK_UP = 0x26;
+constexpr std::uint16_t VK_RIGHT = 0x27;
+constexpr std::uint16_t VK_DOWN = 0x28;
+
+// What a control is to assistive technology (screen readers). arAuto leaves a windowed control
+// as the toolkit describes it and keeps a windowless one out of view.
+enum class TAccessibleRole { arAuto, arWindow, arDialog, arPanel, arImage, arButton, arToggleButton, arLabel, arText };
+using enum TAccessibleRole;
+
+// The states a control reports besides those the layer knows itself (focus, visibility, enabling).
+enum class TAccessibleStateFlag { asCheckable, asChecked };
+using enum TAccessibleStateFlag;
+using TAccessibleState = TSet<TAccessibleStateFlag>;
+
+// What changed, for assistive technology to read again.
+enum class TAccessibleChange { acName, acDescription, acState, acValue };
+using enum TAccessibleChange;
+
 constexpr std::intptr_t WA_INACTIVE = 0;
 constexpr std::intptr_t WA_ACTIVE = 1;
 constexpr std::intptr_t WA_CLICKACTIVE = 2;

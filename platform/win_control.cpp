@@ -1,11 +1,13 @@
 #include "win_control.h"
 
+#include "accessibility.h"
 #include "application.h"
 #include "graphic_control.h"
 #include "peers.h"
 #include "qt_util.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,6 +26,27 @@ TShiftState ShiftFrom(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
     if (buttons & Qt::MiddleButton) s.Include(ssMiddle);
     return s;
 }
+
+// The virtual key of a key the layer's controls handle, or 0.
+std::uint16_t KeyFrom(int key) {
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    default: return 0;
+    }
+}
+
+bool KeyboardCuesOn = false;
 
 bool ButtonFrom(Qt::MouseButton b, TMouseButton& out) {
     switch (b) {
@@ -93,12 +116,14 @@ void TWinControl::InsertControl(TControl* c) {
     } else {
         FControls.push_back(c);
         c->Invalidate();
+        UpdateFocusPolicy();
     }
 }
 
 void TWinControl::RemoveControl(TControl* c) {
     if (FHoverControl == c) FHoverControl = nullptr;
     if (FCaptureControl == c) FCaptureControl = nullptr;
+    if (FFocusedChild == c) FFocusedChild = nullptr;
     // Compared by address only: the control may be half destroyed already.
     FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), c), FTabList.end());
     auto w = std::find(FWinControls.begin(), FWinControls.end(), c);
@@ -144,6 +169,18 @@ void TWinControl::InitWidget() {
     FWidget->setAttribute(Qt::WA_OpaquePaintEvent, FControlStyle.Contains(csOpaque));
     FWidget->setEnabled(FEnabled);
     if (FParent) FWidget->setVisible(FVisible);
+    FWidget->setProperty("layerControl", QVariant::fromValue(static_cast<void*>(this)));
+    UpdateFocusPolicy();
+    AccessibleNameChanged();
+}
+
+// The toolkit's own windows read their accessible name from the window; the layer's windows ask
+// the control.
+void TWinControl::AccessibleNameChanged() {
+    if (FWidget && !dynamic_cast<TWidgetPeer*>(FWidget) && !FWidget->isWindow()) {
+        const std::string name = AccessibleName();
+        if (!name.empty() || !FWidget->accessibleName().isEmpty()) FWidget->setAccessibleName(ToQString(name));
+    }
 }
 
 void TWinControl::DestroyWidget() {
@@ -277,6 +314,123 @@ void TWinControl::SetTabOrder(int v) {
 void TWinControl::SetTabStop(bool v) {
     FTabStop = v;
     if (FWidget) FWidget->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus);
+    UpdateFocusPolicy();
+}
+
+void TWinControl::UpdateFocusPolicy() {
+    if (!FWidget || FWidget->focusPolicy() == Qt::StrongFocus) return;
+    for (TControl* c : FControls)
+        if (c->Focusable()) {
+            FWidget->setFocusPolicy(Qt::StrongFocus);
+            return;
+        }
+}
+
+// ---------------------------------------------------------------- windowless focus
+
+bool TWinControl::KeyboardCues() { return KeyboardCuesOn; }
+
+void TWinControl::SetKeyboardCues(bool v) {
+    if (v == KeyboardCuesOn) return;
+    KeyboardCuesOn = v;
+    // Only the control with the focus shows a mark.
+    if (auto* peer = dynamic_cast<TWidgetPeer*>(QApplication::focusWidget()))
+        if (TControl* c = peer->Control()->FocusedChild()) c->Invalidate();
+}
+
+namespace {
+// The windowless children that pass the test, in the order they were made.
+template <typename Test>
+std::vector<TControl*> ChildrenInMadeOrder(const std::vector<TControl*>& controls, Test test) {
+    std::vector<TControl*> children;
+    for (TControl* c : controls)
+        if (test(c)) children.push_back(c);
+    std::sort(children.begin(), children.end(), [](TControl* a, TControl* b) { return a->Serial() < b->Serial(); });
+    return children;
+}
+} // namespace
+
+namespace {
+class TCueWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) TWinControl::SetKeyboardCues(true);
+        if (e->type() == QEvent::MouseButtonPress) TWinControl::SetKeyboardCues(false);
+        return QObject::eventFilter(watched, e);
+    }
+};
+} // namespace
+
+void TWinControl::WatchKeyboardCues() {
+    static QPointer<TCueWatch> watch; // goes with the toolkit's application object
+    if (watch || !qApp) return;
+    watch = new TCueWatch(qApp);
+    qApp->installEventFilter(watch);
+}
+
+std::vector<TControl*> TWinControl::FocusOrder() const {
+    return ChildrenInMadeOrder(FControls, [](TControl* c) { return c->Focusable(); });
+}
+
+std::vector<TControl*> TWinControl::AccessibleChildren() const {
+    return ChildrenInMadeOrder(FControls, [](TControl* c) { return c->AccessibleRole() != arAuto; });
+}
+
+void TWinControl::SetFocusedChild(TControl* c) {
+    if (c == FFocusedChild) return;
+    if (c && (c->Parent() != this || !c->Focusable())) return;
+    TControl* old = FFocusedChild;
+    FFocusedChild = c;
+    if (old) {
+        old->Invalidate();
+        old->AccessibleChanged(acState);
+    }
+    if (c) {
+        c->Invalidate();
+        if (Focused()) Accessibility::FocusMoved(c);
+    }
+}
+
+void TWinControl::EnsureFocusedChild() {
+    if (FFocusedChild && FFocusedChild->Focusable()) return;
+    std::vector<TControl*> order = FocusOrder();
+    FFocusedChild = nullptr;
+    SetFocusedChild(order.empty() ? nullptr : order.front());
+}
+
+void TWinControl::AnnounceFocusedChildLater() {
+    QTimer::singleShot(0, FWidget, [this] {
+        if (FFocusedChild && Focused()) Accessibility::FocusMoved(FFocusedChild);
+    });
+}
+
+void TWinControl::KeyDown(std::uint16_t& Key, TShiftState Shift) {
+    if (FFocusedChild && FFocusedChild->Focusable()) {
+        FFocusedChild->KeyDown(Key, Shift);
+        if (Key == 0) return;
+    }
+    if (Key != VK_LEFT && Key != VK_RIGHT && Key != VK_UP && Key != VK_DOWN && Key != VK_HOME && Key != VK_END) {
+        TControl::KeyDown(Key, Shift);
+        return;
+    }
+    std::vector<TControl*> order = FocusOrder();
+    if (order.empty()) return;
+    const int n = static_cast<int>(order.size());
+    auto at = std::find(order.begin(), order.end(), FFocusedChild);
+    int i = at == order.end() ? -1 : static_cast<int>(at - order.begin());
+    switch (Key) {
+    case VK_LEFT:
+    case VK_UP: i = i <= 0 ? n - 1 : i - 1; break;
+    case VK_RIGHT:
+    case VK_DOWN: i = i < 0 || i == n - 1 ? 0 : i + 1; break;
+    case VK_HOME: i = 0; break;
+    default: i = n - 1; break;
+    }
+    Key = 0;
+    SetFocusedChild(order[static_cast<size_t>(i)]);
 }
 
 // Qt's focus chain follows the tab order of the windowed children.
@@ -355,10 +509,30 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
         SetHoverControl(nullptr);
         Perform(CM_MOUSELEAVE, 0, 0);
         return false;
-    case QEvent::FocusIn:
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        std::uint16_t key = KeyFrom(ke->key());
+        if (!key) return false;
+        if (key == VK_TAB) return false; // the toolkit moves the focus along the tab order
+        KeyDown(key, ShiftFrom(ke->modifiers(), Qt::NoButton));
+        if (key != 0) return false;
+        ke->accept();
+        return true;
+    }
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) SetKeyboardCues(true);
+        EnsureFocusedChild();
+        if (FFocusedChild) {
+            FFocusedChild->Invalidate();
+            AnnounceFocusedChildLater();
+        }
         if (OnEnter) OnEnter(this);
         return false;
+    }
     case QEvent::FocusOut:
+        if (FFocusedChild) FFocusedChild->Invalidate();
         if (OnExit) OnExit(this);
         return false;
     default:

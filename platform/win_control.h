@@ -45,6 +45,23 @@ public:
     virtual bool CanFocus() const;
     virtual void SetFocus();
     bool Focused() const;
+    // The windowless child that holds the focus while this control has it, or none. A control with
+    // focusable windowless children takes the focus from the Tab key; the arrow keys, Home and End
+    // move it among them, and the other keys go to the focused child.
+    TControl* FocusedChild() const { return FFocusedChild; }
+    // Refuses a control that is not a focusable child of this one.
+    void SetFocusedChild(TControl* c);
+    // The focusable windowless children in the order the arrow keys follow: child order by default.
+    virtual std::vector<TControl*> FocusOrder() const;
+    // Whether focus marks are drawn: from the first key the user presses to the next mouse click.
+    static bool KeyboardCues();
+    static void SetKeyboardCues(bool v);
+    // Turns the cues on at every key press and off at every mouse click, in any window.
+    static void WatchKeyboardCues();
+    void KeyDown(std::uint16_t& Key, TShiftState Shift) override;
+    // The windowless children that assistive technology sees, in the order they were made.
+    std::vector<TControl*> AccessibleChildren() const;
+    void AccessibleNameChanged() override;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
@@ -79,6 +96,8 @@ protected:
     // Called when the children's window must follow a new parent.
     void AttachChildWidget(TWinControl* child);
     void ApplyTabOrder();
+    // A control that has focusable windowless children is a tab stop.
+    void UpdateFocusPolicy();
 
     QWidget* FWidget = nullptr;
     bool FTabStop = false;
@@ -88,6 +107,10 @@ private:
     void RemoveControl(TControl* c);
     void SetHoverControl(TControl* c);
     TControl* MouseTarget(TPoint p) const;
+    // Picks a focused child when there is none that can hold the focus.
+    void EnsureFocusedChild();
+    // Tells assistive technology of the focused child once the toolkit has told of this window.
+    void AnnounceFocusedChildLater();
 
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FWinControls;
@@ -96,6 +119,7 @@ private:
     std::vector<TWinControl*> FTabList; // the windowed children in tab order
     TControl* FHoverControl = nullptr;
     TControl* FCaptureControl = nullptr;
+    TControl* FFocusedChild = nullptr;
 
     friend class TControl;
 };

@@ -4,6 +4,7 @@
 #include "popup_form.h"
 #include "ring_blend.h"
 #include "platform/application.h"
+#include "platform/form.h"
 #include "platform/jpeg_image.h"
 #include "platform/menus.h"
 #include "platform/screen.h"
@@ -18,13 +19,14 @@ struct TKind {
     float Normal, Bright, Glow;
     const char* MenuCaption;
     const char* NamePrefix;
+    const char* Word; // what the kind is called when the circle is read out
 };
 
 const TKind& KindOf(THighlightType t) {
     static const TKind kinds[] = {
-        {clBlue, 0.25f, 0.5f, 1.0f, "&Options", "Options"},
-        {clYellow, 0.5f, 0.75f, 1.0f, "&Settings", "Settings"},
-        {clRed, 0.5f, 0.75f, 1.0f, "&Calibration", "Calibration"},
+        {clBlue, 0.25f, 0.5f, 1.0f, "&Options", "Options", "option"},
+        {clYellow, 0.5f, 0.75f, 1.0f, "&Settings", "Settings", "setting"},
+        {clRed, 0.5f, 0.75f, 1.0f, "&Calibration", "Calibration", "calibration"},
     };
     return kinds[static_cast<int>(t)];
 }
@@ -97,6 +99,7 @@ void TBoardHighlight::SetTitle(const std::string& Value) {
     FTitle = Value;
     FPopupCaption = StripAmpersands(Value);
     FNameStem = MakeIdentifier(Value);
+    AccessibleChanged(acName);
 }
 
 const char* TBoardHighlight::KindCaption() const { return KindOf(FHighlightType).MenuCaption; }
@@ -230,8 +233,76 @@ void TBoardHighlight::Paint() {
         FirstPaintSetup();
         FRendered = true;
     }
-    const TBitmap& look = FLit && FPopupActive ? GlowBitmap() : FLit || FPopupActive ? BrightBitmap() : NormalBitmap();
+    // The focused circle is lit as the mouse lights it, and framed while the keyboard is in use.
+    const bool focus = ShowsFocus();
+    const TBitmap& look = FLit && FPopupActive           ? GlowBitmap()
+                          : FLit || FPopupActive || focus ? BrightBitmap()
+                                                         : NormalBitmap();
     Canvas().BlockCopy(0, 0, look);
+    if (focus) Canvas().DrawFocusMark({0, 0, Width(), Height()});
+}
+
+// ---------------------------------------------------------------- keyboard and assistive technology
+
+bool TBoardHighlight::Focusable() const { return Parent() && Visible() && Enabled(); }
+
+std::string TBoardHighlight::AccessibleName() const {
+    std::string name = TGraphicControl::AccessibleName();
+    return name.empty() ? FPopupCaption : name;
+}
+
+std::string TBoardHighlight::AccessibleDescription() const {
+    std::string words = KindOf(FHighlightType).Word;
+    if (PopupPinned()) words += ", pinned";
+    return words;
+}
+
+TAccessibleState TBoardHighlight::AccessibleState() const {
+    TAccessibleState state{asCheckable};
+    if (PopupPinned()) state.Include(asChecked);
+    return state;
+}
+
+bool TBoardHighlight::PopupPinned() const {
+    for (TBoardHighlight* member : Group())
+        if (member->FPopup && member->FPinned && member->FPopup->Visible()) return true;
+    return false;
+}
+
+void TBoardHighlight::Press() {
+    if (!PopupPinned()) {
+        OpenPinned();
+        return;
+    }
+    for (TBoardHighlight* member : Group())
+        if (member->FPopup && member->FPopup->Visible()) {
+            member->FPopup->Close();
+            return;
+        }
+}
+
+void TBoardHighlight::OpenPinned() {
+    Perform(CM_MOUSEENTER, 0, 0);
+    PinPopup();
+    Perform(CM_MOUSELEAVE, 0, 0);
+}
+
+void TBoardHighlight::FocusOnBoard() {
+    TWinControl* board = Parent();
+    if (!board || !Focusable()) return;
+    auto* focused = dynamic_cast<TBoardHighlight*>(board->FocusedChild());
+    if (!focused || !InGroupOf(focused)) board->SetFocusedChild(this);
+    TWinControl* top = board;
+    while (top->Parent()) top = top->Parent();
+    if (auto* form = dynamic_cast<TForm*>(top)) form->SetFocus();
+    if (board->CanFocus()) board->SetFocus();
+}
+
+void TBoardHighlight::AnnouncePinning() {
+    for (TBoardHighlight* member : Group()) {
+        member->AccessibleChanged(acState);
+        member->AccessibleChanged(acDescription);
+    }
 }
 
 // ---------------------------------------------------------------- mouse
@@ -273,6 +344,7 @@ void TBoardHighlight::PinPopup() {
         CheckMenuEntry(true);
     }
     for (TBoardHighlight* member : Group()) member->PinOwnPopup();
+    AnnouncePinning();
 }
 
 void TBoardHighlight::PinOwnPopup() {
@@ -435,10 +507,15 @@ void TBoardHighlight::PopupClosed(TObject*, TCloseAction&) {
     Unlight();
     if (ParentIsBoardImage())
         for (TBoardHighlight* member : Group()) member->Unlight();
+    AnnouncePinning();
 }
 
+// Done, or Esc in the popup. Whoever worked in the popup goes back to its circle on the board.
 void TBoardHighlight::DoneClick(TObject*) {
-    if (FPopup) FPopup->Close();
+    if (!FPopup) return;
+    const bool wasActive = FPopup->Active();
+    FPopup->Close();
+    if (wasActive && FPopup && !FPopup->Visible()) FocusOnBoard();
 }
 
 void TBoardHighlight::PreviousClick(TObject*) { StepTour(-1); }
@@ -537,7 +614,5 @@ void TBoardHighlight::MenuEntryClick(TObject* Sender) {
                 if (member != this && member->FPopup) member->MenuEntryClick(Sender);
         return;
     }
-    Perform(CM_MOUSEENTER, 0, 0);
-    PinPopup();
-    Perform(CM_MOUSELEAVE, 0, 0);
+    OpenPinned();
 }

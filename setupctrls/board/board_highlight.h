@@ -67,6 +67,22 @@ public:
     void RenderLooks();
     void Click() override;
 
+    // --- keyboard and assistive technology
+    // A circle takes the keyboard focus on its board; Space and Return press it.
+    bool Focusable() const override;
+    TAccessibleRole AccessibleRole() const override { return arToggleButton; }
+    // The title, as the popup's caption shows it.
+    std::string AccessibleName() const override;
+    // The kind ("setting", "option", "calibration"), and ", pinned" while the group's popup is pinned.
+    std::string AccessibleDescription() const override;
+    TAccessibleState AccessibleState() const override;
+    bool HasDefaultAction() const override { return true; }
+    void DoDefaultAction() override { Press(); }
+    // Opens and pins the group's popup, or closes it when it is pinned, as the menu entry does.
+    void Press();
+    // Whether the group's popup is on the screen and pinned.
+    bool PopupPinned() const;
+
     // --- pinning, activation and lighting
     void PinPopup();
     void PinOwnPopup();
@@ -102,6 +118,12 @@ private:
     TMenuItem* KindMenu() const;
     TMenuItem* MenuEntry() const;
     void StepTour(int Step);
+    // Opens the popup as the mouse would, pins it and lets the mouse go.
+    void OpenPinned();
+    // Gives the keyboard focus back to this circle on its board, in the main window.
+    void FocusOnBoard();
+    // Tells assistive technology that the group was pinned or let go.
+    void AnnouncePinning();
 
     std::unique_ptr<TBitmap> FNormalBitmap;
     std::unique_ptr<TBitmap> FGlowBitmap;

@@ -47,6 +47,33 @@ TRect TBoardImage::DestRect() {
     return {0, 0, pw, ph};
 }
 
+std::string TBoardImage::AccessibleName() const {
+    std::string name = TCustomPanel::AccessibleName();
+    return name.empty() ? "Photograph of the card" : name;
+}
+
+std::vector<TControl*> TBoardImage::FocusOrder() const {
+    std::vector<TControl*> rest = TCustomPanel::FocusOrder();
+    if (!FMenu) return rest;
+    std::vector<TControl*> order;
+    TMenuItem* bar = FMenu->Items();
+    for (int k = 0; k < bar->Count(); ++k) {
+        TMenuItem* kind = bar->Items(k);
+        for (int e = 0; e < kind->Count(); ++e)
+            for (auto it = rest.begin(); it != rest.end();) {
+                auto* circle = dynamic_cast<TBoardHighlight*>(*it);
+                if (circle && kind->Caption() == circle->KindCaption() && kind->Items(e)->Caption() == circle->Title()) {
+                    order.push_back(circle);
+                    it = rest.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+    }
+    order.insert(order.end(), rest.begin(), rest.end());
+    return order;
+}
+
 bool TBoardImage::CanAutoSize(int& NewWidth, int& NewHeight) {
     int pw = FPicture->Width(), ph = FPicture->Height();
     if (!ComponentState().Contains(csDesigning) || (pw > 0 && ph > 0)) {

@@ -47,6 +47,14 @@ public:
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
     void Paint() override;
 
+    // --- keyboard and assistive technology
+    // The photograph is an image; without a name of its own it is "Photograph of the card".
+    TAccessibleRole AccessibleRole() const override { return arImage; }
+    std::string AccessibleName() const override;
+    // The arrow keys follow the kind menus: each kind in the menu bar's order, each circle in its
+    // entry's place; circles that have no entry come after, in the order they were made.
+    std::vector<TControl*> FocusOrder() const override;
+
 protected:
     void WndProc(TMessage& Message) override;
     // Forgets a First circle or a menu that goes away before the board image.

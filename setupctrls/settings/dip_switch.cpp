@@ -36,7 +36,28 @@ void TDipSwitch::SetValue(std::uint32_t V) {
     FBinaryValueStr = pattern;
     // Bits of V at N and above are dropped here: the value becomes what the switches show.
     ApplyPattern(pattern);
+    SwitchesChanged();
+}
+
+void TDipSwitch::SwitchesChanged() {
     Invalidate();
+    AccessibleChanged(acValue);
+    AccessibleChanged(acDescription);
+}
+
+std::string TDipSwitch::AccessibleName() const {
+    std::string name = TGraphicControl::AccessibleName();
+    return name.empty() ? "DIP switch" : name;
+}
+
+std::string TDipSwitch::AccessibleValue() const {
+    std::string words;
+    for (size_t i = 0; i < FBinaryValueStr.size(); ++i) {
+        words += i == 0 ? "Switch " : ", switch ";
+        words += std::to_string(i + 1);
+        words += FBinaryValueStr[i] == '1' ? " on" : " off";
+    }
+    return words;
 }
 
 void TDipSwitch::SetBinaryValueStr(const std::string& S) { ApplyPattern(S); }
@@ -60,7 +81,7 @@ void TDipSwitch::ApplyPattern(std::string Pattern) {
     if (v == FValue && Pattern == FBinaryValueStr) return;
     FValue = v;
     FBinaryValueStr = Pattern;
-    Invalidate();
+    SwitchesChanged();
 }
 
 void TDipSwitch::SetNumSwitches(std::uint8_t N) {
@@ -166,5 +187,6 @@ void TDipSwitch::Paint() {
         }
     }
     Canvas().BlockCopy(0, 0, *FOutBitmap);
+    if (ShowsFocus()) Canvas().DrawFocusMark({0, 0, w, h});
     FPainted = true;
 }

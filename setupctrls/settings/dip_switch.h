@@ -31,6 +31,17 @@ public:
     void SetValue(std::uint32_t Value);
 
     void Paint() override;
+
+    // --- keyboard and assistive technology: a button that steps the switches when pressed
+    bool Focusable() const override { return Parent() && Visible() && Enabled(); }
+    TAccessibleRole AccessibleRole() const override { return arButton; }
+    // "DIP switch" unless it is given a name.
+    std::string AccessibleName() const override;
+    // The switches in words, the first switch first: "Switch 1 on, switch 2 off".
+    std::string AccessibleValue() const override;
+    // The value again, where assistive technology shows no value for a button.
+    std::string AccessibleDescription() const override { return AccessibleValue(); }
+    bool HasDefaultAction() const override { return true; }
     // The finished picture of the last paint, the control's size when that paint began.
     const TBitmap& OutputBitmap() const { return *FOutBitmap; }
     bool AxisChanged() const { return FAxisChanged; }
@@ -39,6 +50,8 @@ public:
 private:
     // Takes a pattern: keeps only "0" and "1", fits it to the switch count and derives the number.
     void ApplyPattern(std::string Pattern);
+    // Repaints and tells assistive technology of the new value.
+    void SwitchesChanged();
     void DrawUpright(int Wb, int Hb);
     void Turn(int Wb, int Hb);
 

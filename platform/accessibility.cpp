@@ -1,0 +1,336 @@
+#include "accessibility.h"
+
+#include "application.h"
+#include "form.h"
+#include "peers.h"
+#include "qt_util.h"
+#include "win_control.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <unordered_map>
+
+namespace {
+
+QAccessible::Role RoleFor(TAccessibleRole role, QAccessible::Role fallback) {
+    switch (role) {
+    case arWindow: return QAccessible::Window;
+    case arDialog: return QAccessible::Dialog;
+    case arPanel: return QAccessible::Pane;
+    case arImage: return QAccessible::Graphic;
+    case arButton:
+    case arToggleButton: return QAccessible::Button;
+    case arLabel: return QAccessible::StaticText;
+    case arText: return QAccessible::EditableText;
+    case arAuto: break;
+    }
+    return fallback;
+}
+
+// The descriptions made for windowless controls, by control; Qt's cache owns them.
+std::unordered_map<const TControl*, QAccessible::Id>& WindowlessIds() {
+    static std::unordered_map<const TControl*, QAccessible::Id> ids;
+    return ids;
+}
+
+QAccessibleInterface* WindowlessInterface(TControl* control);
+
+// A windowless control: a child in its parent's description, with no window of its own.
+class TWindowlessAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit TWindowlessAccessible(TControl* control) : FControl(control) {}
+
+    TControl* Control() const { return FControl; }
+
+    bool isValid() const override { return WindowlessIds().contains(FControl); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        QWidget* w = ParentWidget();
+        return w && w->window() ? w->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        QWidget* w = ParentWidget();
+        return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        switch (t) {
+        case QAccessible::Name: return ToQString(FControl->AccessibleName());
+        case QAccessible::Description: return ToQString(FControl->AccessibleDescription());
+        case QAccessible::Value: return ToQString(FControl->AccessibleValue());
+        default: return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        QWidget* w = ParentWidget();
+        if (!w || !isValid()) return {};
+        return QRect(w->mapToGlobal(QPoint(FControl->Left(), FControl->Top())),
+                     QSize(FControl->Width(), FControl->Height()));
+    }
+
+    QAccessible::Role role() const override {
+        return isValid() ? RoleFor(FControl->AccessibleRole(), QAccessible::Client) : QAccessible::NoRole;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        TWinControl* parent = FControl->Parent();
+        s.invisible = !FControl->Showing();
+        s.offscreen = s.invisible;
+        s.disabled = !FControl->Enabled();
+        s.focusable = FControl->Focusable();
+        s.focused = parent && parent->Focused() && parent->FocusedChild() == FControl;
+        const TAccessibleState own = FControl->AccessibleState();
+        s.checkable = own.Contains(asCheckable);
+        s.checked = own.Contains(asChecked);
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (isValid() && FControl->HasDefaultAction()) return {pressAction()};
+        return {};
+    }
+    // Run from the event loop, not inside the request of assistive technology: the action may
+    // open windows, and an error in it is reported as any other.
+    void doAction(const QString& name) override {
+        if (!isValid() || name != pressAction() || !FControl->HasDefaultAction()) return;
+        QWidget* w = ParentWidget();
+        if (!w) return;
+        TControl* control = FControl;
+        QTimer::singleShot(0, w, [control] {
+            if (WindowlessIds().contains(control)) Protected(control, [&] { control->DoDefaultAction(); });
+        });
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QWidget* ParentWidget() const {
+        if (!isValid()) return nullptr;
+        TWinControl* parent = FControl->Parent();
+        return parent && parent->HandleAllocated() ? parent->ClientWidget() : nullptr;
+    }
+
+    TControl* FControl;
+};
+
+QAccessibleInterface* WindowlessInterface(TControl* control) {
+    auto& ids = WindowlessIds();
+    if (auto it = ids.find(control); it != ids.end()) return QAccessible::accessibleInterface(it->second);
+    auto* iface = new TWindowlessAccessible(control);
+    ids[control] = 0; // known before registering, so that the new description counts as valid
+    ids[control] = QAccessible::registerAccessibleInterface(iface);
+    return iface;
+}
+
+// A windowed control's own window: its words, and its windowless children before its windows.
+class TPeerAccessible : public QAccessibleWidget {
+public:
+    explicit TPeerAccessible(TWidgetPeer* peer) : QAccessibleWidget(peer, QAccessible::Client) {}
+
+    TWinControl* Control() const { return static_cast<TWidgetPeer*>(widget())->Control(); }
+    // The client area of a form stands for no control of its own: the form is its window.
+    bool IsFormClient() const { return Control()->HandleAllocated() && Control()->Widget() != widget(); }
+
+    QAccessible::Role role() const override {
+        if (IsFormClient()) return QAccessible::Client;
+        return RoleFor(Control()->AccessibleRole(), QAccessible::Client);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (!IsFormClient()) {
+            std::string s;
+            if (t == QAccessible::Name) s = Control()->AccessibleName();
+            if (t == QAccessible::Description) s = Control()->AccessibleDescription();
+            if (t == QAccessible::Value) s = Control()->AccessibleValue();
+            if (!s.empty()) return ToQString(s);
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return static_cast<int>(Windowless().size()) + QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<TControl*> own = Windowless();
+        if (index < 0) return nullptr;
+        if (index < static_cast<int>(own.size())) return WindowlessInterface(own[static_cast<size_t>(index)]);
+        return QAccessibleWidget::child(index - static_cast<int>(own.size()));
+    }
+    int indexOfChild(const QAccessibleInterface* iface) const override {
+        const std::vector<TControl*> own = Windowless();
+        if (auto* w = dynamic_cast<const TWindowlessAccessible*>(iface)) {
+            for (size_t i = 0; i < own.size(); ++i)
+                if (own[i] == w->Control()) return static_cast<int>(i);
+            return -1;
+        }
+        const int i = QAccessibleWidget::indexOfChild(iface);
+        return i < 0 ? i : i + static_cast<int>(own.size());
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        // The frontmost windowless child under the point, as the mouse would find it.
+        const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
+        TWinControl* control = Control();
+        for (int i = control->ControlCount() - 1; i >= 0; --i) {
+            TControl* c = control->Controls(i);
+            if (dynamic_cast<TWinControl*>(c) || c->AccessibleRole() == arAuto || !c->Visible()) continue;
+            if (c->BoundsRect().Contains({p.x(), p.y()})) return WindowlessInterface(c);
+        }
+        return QAccessibleWidget::childAt(x, y);
+    }
+    QAccessibleInterface* focusChild() const override {
+        TWinControl* control = Control();
+        if (widget()->hasFocus() && control->FocusedChild()) return WindowlessInterface(control->FocusedChild());
+        return QAccessibleWidget::focusChild();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        // The focus is on the windowless child, where there is one.
+        if (s.focused && Control()->FocusedChild()) s.focused = false;
+        return s;
+    }
+
+private:
+    std::vector<TControl*> Windowless() const { return Control()->AccessibleChildren(); }
+};
+
+// The window of a form: named by its caption, a window or a dialog as the form says.
+class TFormAccessible : public QAccessibleWidget {
+public:
+    explicit TFormAccessible(TFormWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    TForm* Form() const { return static_cast<TFormWindow*>(widget())->Form(); }
+
+    QAccessible::Role role() const override { return RoleFor(Form()->AccessibleRole(), QAccessible::Window); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return ToQString(Form()->AccessibleName());
+        if (t == QAccessible::Description && !Form()->AccessibleDescription().empty())
+            return ToQString(Form()->AccessibleDescription());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A combo box named by a label of its own; its current text is its value. (Qt names a combo box
+// by its text on this platform.)
+class TNamedComboAccessible : public QAccessibleWidget {
+public:
+    TNamedComboAccessible(QComboBox* box, TControl* control)
+        : QAccessibleWidget(box, QAccessible::ComboBox), FControl(control) {}
+
+    QString text(QAccessible::Text t) const override {
+        auto* box = static_cast<QComboBox*>(widget());
+        if (t == QAccessible::Name) return ToQString(FControl->AccessibleName());
+        if (t == QAccessible::Value) return box->isEditable() ? box->lineEdit()->text() : box->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& name) override {
+        if (name == showMenuAction())
+            static_cast<QComboBox*>(widget())->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    TControl* FControl;
+};
+
+TControl* ControlOf(QObject* object) {
+    QVariant v = object->property("layerControl");
+    return v.isValid() ? static_cast<TControl*>(v.value<void*>()) : nullptr;
+}
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    if (className == QLatin1String("QWidget")) {
+        if (auto* peer = dynamic_cast<TWidgetPeer*>(object)) return new TPeerAccessible(peer);
+        if (auto* window = dynamic_cast<TFormWindow*>(object)) return new TFormAccessible(window);
+    }
+    if (className == QLatin1String("QComboBox"))
+        if (TControl* control = ControlOf(object); control && !control->AccessibleName().empty())
+            return new TNamedComboAccessible(static_cast<QComboBox*>(object), control);
+    return nullptr;
+}
+
+// The description of a control as events name it: its window, or its windowless description.
+QAccessibleInterface* InterfaceOf(TControl* control) {
+    if (auto* w = dynamic_cast<TWinControl*>(control))
+        return w->HandleAllocated() ? QAccessible::queryAccessibleInterface(w->Widget()) : nullptr;
+    if (!control->Parent() || !control->Parent()->HandleAllocated()) return nullptr;
+    return WindowlessInterface(control);
+}
+
+} // namespace
+
+namespace Accessibility {
+
+void Install() { QAccessible::installFactory(Factory); }
+
+void ControlGone(TControl* Control) {
+    auto& ids = WindowlessIds();
+    auto it = ids.find(Control);
+    if (it == ids.end()) return;
+    const QAccessible::Id id = it->second;
+    ids.erase(it);
+    if (QCoreApplication::instance()) QAccessible::deleteAccessibleInterface(id);
+}
+
+void Changed(TControl* Control, TAccessibleChange What) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* iface = InterfaceOf(Control);
+    if (!iface) return;
+    switch (What) {
+    case acName: {
+        QAccessibleEvent e(iface, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+        break;
+    }
+    case acDescription: {
+        QAccessibleEvent e(iface, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&e);
+        break;
+    }
+    case acState: {
+        QAccessible::State changed;
+        changed.checked = true;
+        changed.focused = true;
+        QAccessibleStateChangeEvent e(iface, changed);
+        QAccessible::updateAccessibility(&e);
+        break;
+    }
+    case acValue: {
+        QAccessibleValueChangeEvent e(iface, ToQString(Control->AccessibleValue()));
+        QAccessible::updateAccessibility(&e);
+        break;
+    }
+    }
+}
+
+void FocusMoved(TControl* Control) {
+    if (!QAccessible::isActive() || dynamic_cast<TWinControl*>(Control)) return;
+    QAccessibleInterface* iface = InterfaceOf(Control);
+    if (!iface) return;
+    QAccessibleEvent e(iface, QAccessible::Focus);
+    QAccessible::updateAccessibility(&e);
+}
+
+} // namespace Accessibility

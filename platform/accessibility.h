@@ -1,0 +1,19 @@
+// The bridge between the controls' accessibility words and Qt's accessibility interfaces; private
+// to the layer. Windowed controls are described through their windows; windowless ones become
+// children of their parent's description, made when assistive technology first asks for them.
+#pragma once
+
+#include "types.h"
+
+class TControl;
+
+namespace Accessibility {
+// Lets Qt ask the layer for the descriptions of its windows; done once, after the toolkit starts.
+void Install();
+// Forgets the description of a control that goes away.
+void ControlGone(TControl* Control);
+// Tells assistive technology that something about the control changed.
+void Changed(TControl* Control, TAccessibleChange What);
+// Tells assistive technology that the windowless control now has the keyboard focus.
+void FocusMoved(TControl* Control);
+} // namespace Accessibility
