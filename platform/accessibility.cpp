@@ -229,8 +229,8 @@ public:
     }
 };
 
-// A combo box named by a label of its own; its current text is its value. (Qt names a combo box
-// by its text on this platform.)
+// A combo box named by a name of its own, when it has one; its current text is its value. (Qt
+// names a combo box by its text on this platform.)
 class TNamedComboAccessible : public QAccessibleWidget {
 public:
     TNamedComboAccessible(QComboBox* box, TControl* control)
@@ -238,8 +238,8 @@ public:
 
     QString text(QAccessible::Text t) const override {
         auto* box = static_cast<QComboBox*>(widget());
-        if (t == QAccessible::Name) return ToQString(FControl->AccessibleName());
-        if (t == QAccessible::Value) return box->isEditable() ? box->lineEdit()->text() : box->currentText();
+        if (t == QAccessible::Name && !FControl->AccessibleName().empty()) return ToQString(FControl->AccessibleName());
+        if (t == QAccessible::Name || t == QAccessible::Value) return box->isEditable() ? box->lineEdit()->text() : box->currentText();
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
@@ -266,7 +266,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         if (auto* window = dynamic_cast<TFormWindow*>(object)) return new TFormAccessible(window);
     }
     if (className == QLatin1String("QComboBox"))
-        if (TControl* control = ControlOf(object); control && !control->AccessibleName().empty())
+        if (TControl* control = ControlOf(object))
             return new TNamedComboAccessible(static_cast<QComboBox*>(object), control);
     return nullptr;
 }
@@ -284,6 +284,13 @@ QAccessibleInterface* InterfaceOf(TControl* control) {
 namespace Accessibility {
 
 void Install() { QAccessible::installFactory(Factory); }
+
+void WindowMade(QWidget* Window, TControl* Control) {
+    Window->setProperty("layerControl", QVariant::fromValue(static_cast<void*>(Control)));
+    // A description that the toolkit made while it built the window is made again from the factory.
+    if (QAccessible::isActive() && qobject_cast<QComboBox*>(Window))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(Window)));
+}
 
 void ControlGone(TControl* Control) {
     auto& ids = WindowlessIds();

@@ -6,10 +6,13 @@
 #include "types.h"
 
 class TControl;
+class QWidget;
 
 namespace Accessibility {
 // Lets Qt ask the layer for the descriptions of its windows; done once, after the toolkit starts.
 void Install();
+// Ties a control's new window to the control, for the descriptions that read from the control.
+void WindowMade(QWidget* Window, TControl* Control);
 // Forgets the description of a control that goes away.
 void ControlGone(TControl* Control);
 // Tells assistive technology that something about the control changed.

@@ -606,7 +606,20 @@ void TForm::SetFocus() {
 }
 
 void TForm::FocusControl(TWinControl* Control) {
-    if (Control && Control->CanFocus()) Control->SetFocus();
+    if (!Control || !Control->CanFocus()) return;
+    Control->SetFocus();
+    // A container that takes no keys itself hands the focus on along the tab order, into itself
+    // first, so that the keyboard (and a screen reader) starts on something that can be used.
+    QWidget* start = Control->Widget();
+    if (start->focusPolicy() & Qt::TabFocus) return;
+    QWidget* window = Widget();
+    for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+        if (!window->isAncestorOf(w)) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 // The window's own activation message first, then the form's activation events.

@@ -153,6 +153,7 @@ QWidget* TWinControl::Widget() {
     if (!FWidget) {
         QWidget* parentWidget = FParent ? FParent->ClientWidget() : nullptr;
         FWidget = CreateWidget(parentWidget);
+        Accessibility::WindowMade(FWidget, this);
         InitWidget();
         for (TWinControl* child : FWinControls) AttachChildWidget(child);
         ApplyTabOrder();
@@ -169,7 +170,6 @@ void TWinControl::InitWidget() {
     FWidget->setAttribute(Qt::WA_OpaquePaintEvent, FControlStyle.Contains(csOpaque));
     FWidget->setEnabled(FEnabled);
     if (FParent) FWidget->setVisible(FVisible);
-    FWidget->setProperty("layerControl", QVariant::fromValue(static_cast<void*>(this)));
     UpdateFocusPolicy();
     AccessibleNameChanged();
 }
