@@ -301,6 +301,7 @@ void ControlGone(TControl* Control) {
     if (QCoreApplication::instance()) QAccessible::deleteAccessibleInterface(id);
 }
 
+// Qt passes events on only while assistive technology listens; nothing is made for them before.
 void Changed(TControl* Control, TAccessibleChange What) {
     if (!QAccessible::isActive()) return;
     QAccessibleInterface* iface = InterfaceOf(Control);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QImage>
 #include <QPixmap>
@@ -142,6 +143,38 @@ TEST_F(MainFormTest, PositionSelectorAndSupporterKeepTheirDescribedValues) {
     EXPECT_TRUE(sup->bSeries);
     EXPECT_FALSE(sup->MultiPort);
     EXPECT_FALSE(sup->OnGetCardString.Assigned());
+}
+
+// What a screen reader finds on the board, and the switches stepped from the keyboard.
+TEST_F(MainFormTest, PhotographSwitchesAndPositionBoxAreNamedForScreenReaders) {
+    QAccessibleInterface* photo = QAccessible::queryAccessibleInterface(Form->BoardImage1->Widget());
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->role(), QAccessible::Graphic);
+    EXPECT_EQ(photo->text(QAccessible::Name), "Photograph of the HX-OCTSER card");
+    QStringList circles;
+    for (int i = 0; i < photo->childCount(); ++i) circles << photo->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(circles, (QStringList{"PCI/104 Connector", "PC/104 Connector", "Header 1", "Header 2", "Dip Switches"}));
+
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Form->switchPanel->Widget());
+    ASSERT_GE(panel->childCount(), 2);
+    QAccessibleInterface* dip = panel->child(0);
+    EXPECT_EQ(dip->role(), QAccessible::Button);
+    EXPECT_EQ(dip->text(QAccessible::Name), "DIP switch");
+    EXPECT_EQ(dip->text(QAccessible::Value), "Switch 1 off, switch 2 off");
+    EXPECT_EQ(dip->text(QAccessible::Description), "Switch 1 off, switch 2 off");
+    QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(Form->ComboBox1->Widget());
+    EXPECT_EQ(combo->role(), QAccessible::ComboBox);
+    EXPECT_EQ(combo->text(QAccessible::Name), "Board position");
+    EXPECT_EQ(combo->text(QAccessible::Value), "Position 0 (directly on processor board)");
+
+    // Space on the focused switch picture steps it as a click does; the position box follows.
+    std::uint16_t key = VK_SPACE;
+    Form->switchPanel->SetFocusedChild(Form->DipSwitch1);
+    Form->switchPanel->KeyDown(key, {});
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(Form->DipSwitch1->Value(), 1u);
+    EXPECT_EQ(dip->text(QAccessible::Value), "Switch 1 off, switch 2 on");
+    EXPECT_EQ(combo->text(QAccessible::Value), "Position 2");
 }
 
 TEST_F(MainFormTest, MenuBarHoldsFileAndHelp) {
