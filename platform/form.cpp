@@ -64,7 +64,8 @@ void TFormWindow::resizeEvent(QResizeEvent*) {
     });
 }
 
-// Esc and Enter that no control took press the window's cancel or default button.
+// Esc and Enter that no control took press the window's cancel or default button (Enter: the
+// focused button first).
 void TFormWindow::keyPressEvent(QKeyEvent* e) {
     bool cancel = e->key() == Qt::Key_Escape;
     bool confirm = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -574,20 +575,25 @@ void TForm::DoClose(TCloseAction& Action) {
 void TForm::WindowCloseRequested() { Close(); }
 
 namespace {
-TButton* FindDialogButton(TWinControl* parent, bool cancel) {
+template <typename Test>
+TButton* FindButton(TWinControl* parent, Test test) {
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* c = parent->Controls(i);
         if (!c->Visible() || !c->Enabled()) continue;
-        if (auto* b = dynamic_cast<TButton*>(c); b && (cancel ? b->Cancel() : b->Default())) return b;
+        if (auto* b = dynamic_cast<TButton*>(c); b && test(b)) return b;
         if (auto* w = dynamic_cast<TWinControl*>(c))
-            if (TButton* b = FindDialogButton(w, cancel)) return b;
+            if (TButton* b = FindButton(w, test)) return b;
     }
     return nullptr;
 }
 } // namespace
 
+// Enter presses the button that has the focus, which is the default while it has it, else the
+// default button; Esc the cancel button.
 bool TForm::PressDialogKey(bool Cancel) {
-    TButton* button = FindDialogButton(this, Cancel);
+    TButton* button = nullptr;
+    if (!Cancel) button = FindButton(this, [](TButton* b) { return b->Focused(); });
+    if (!button) button = FindButton(this, [Cancel](TButton* b) { return Cancel ? b->Cancel() : b->Default(); });
     if (!button) return false;
     button->Click();
     return true;

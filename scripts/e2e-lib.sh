@@ -182,3 +182,33 @@ click_in() {
   client_geometry "$1"
   xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
+
+# start_accessibility_bus: a D-Bus session and the accessibility bus of its own, as a desktop
+# with a screen reader has them, stopped by process id when the test ends; programs started
+# afterwards expose their accessibility tree on it.
+start_accessibility_bus() {
+  eval "$(dbus-launch --sh-syntax)"
+  export DBUS_SESSION_BUS_ADDRESS
+  SESSION_BUS_PID=$DBUS_SESSION_BUS_PID
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_WORKDIR/atspi.log" 2>&1 &
+  ATSPI_LAUNCHER_PID=$!
+  trap stop_accessibility_bus EXIT
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  wait_for 30 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    || fail "the accessibility bus did not start"
+}
+
+# Stops the bus launcher with what it started (the bus and the registry), then the session bus.
+stop_accessibility_bus() {
+  local children
+  if [[ -n "${SETUP_PID:-}" ]]; then kill "$SETUP_PID" 2>/dev/null || true; fi
+  if [[ -n "${ATSPI_LAUNCHER_PID:-}" ]]; then
+    children=$(pgrep -P "$ATSPI_LAUNCHER_PID" || true)
+    kill "$ATSPI_LAUNCHER_PID" $children 2>/dev/null || true
+  fi
+  if [[ -n "${SESSION_BUS_PID:-}" ]]; then kill "$SESSION_BUS_PID" 2>/dev/null || true; fi
+}
+
+# atspi COMMAND...: reads the program through the accessibility bus (tests/e2e/atspi_probe.py).
+ATSPI_PROBE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e" && pwd)/atspi_probe.py"
+atspi() { /usr/bin/python3 "$ATSPI_PROBE" "$@"; }

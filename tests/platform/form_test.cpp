@@ -159,4 +159,45 @@ TEST(DisplayPlatform, WaylandSessionsUseXWaylandUnlessAPlatformWasChosen) {
     }
 }
 
+// Enter presses the button that has the focus, as a focused button is the default while it has
+// it; with no button focused, the default button; Esc the cancel button.
+TEST(FormKeys, EnterPressesTheFocusedButtonElseTheDefault) {
+    TComponent owner(nullptr);
+    auto* form = new TForm(&owner);
+    std::string pressed;
+    struct TRecorder {
+        std::string* Pressed;
+        void Click(TObject* Sender) { *Pressed = static_cast<TButton*>(Sender)->Caption(); }
+    } recorder{&pressed};
+    auto button = [&](const char* caption, int left) {
+        auto* b = new TButton(&owner);
+        b->SetParent(form);
+        b->SetCaption(caption);
+        b->SetBounds(left, 10, 60, 25);
+        b->OnClick = TNotifyEvent::Of<&TRecorder::Click>(&recorder);
+        return b;
+    };
+    TButton* ok = button("OK", 10);
+    TButton* other = button("Other", 80);
+    TButton* cancel = button("Cancel", 150);
+    ok->SetDefault(true);
+    cancel->SetCancel(true);
+    form->Show();
+    ASSERT_TRUE(WaitUntil([&] { return form->Active(); }));
+    form->FocusControl(other);
+    ASSERT_TRUE(WaitUntil([&] { return other->Focused(); }));
+    const struct {
+        bool Cancel;
+        TWinControl* Focus;
+        const char* Pressed;
+    } cases[] = {{false, other, "Other"}, {false, cancel, "Cancel"}, {true, other, "Cancel"}, {false, nullptr, "OK"}};
+    for (const auto& c : cases) {
+        if (c.Focus) form->FocusControl(c.Focus);
+        else QApplication::focusWidget()->clearFocus();
+        pressed.clear();
+        EXPECT_TRUE(form->PressDialogKey(c.Cancel));
+        EXPECT_EQ(pressed, c.Pressed);
+    }
+}
+
 } // namespace
