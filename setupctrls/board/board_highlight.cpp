@@ -239,7 +239,17 @@ void TBoardHighlight::Paint() {
                           : FLit || FPopupActive || focus ? BrightBitmap()
                                                          : NormalBitmap();
     Canvas().BlockCopy(0, 0, look);
-    if (focus) Canvas().DrawFocusMark({0, 0, Width(), Height()});
+    if (focus) {
+        // Framed where the board shows the circle: a circle may reach past the board's edge.
+        TRect r{0, 0, Width(), Height()};
+        if (Parent()) {
+            r.Left = std::max(0, -Left());
+            r.Top = std::max(0, -Top());
+            r.Right = std::min(r.Right, Parent()->ClientWidth() - Left());
+            r.Bottom = std::min(r.Bottom, Parent()->ClientHeight() - Top());
+        }
+        Canvas().DrawFocusMark(r);
+    }
 }
 
 // ---------------------------------------------------------------- keyboard and assistive technology
