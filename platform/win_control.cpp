@@ -515,6 +515,11 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
         std::uint16_t key = KeyFrom(ke->key());
         if (!key) return false;
         if (key == VK_TAB) return false; // the toolkit moves the focus along the tab order
+        // A held Return or Space presses once: its repeats would press whatever took the focus.
+        if (ke->isAutoRepeat() && (key == VK_RETURN || key == VK_SPACE)) {
+            ke->accept();
+            return true;
+        }
         KeyDown(key, ShiftFrom(ke->modifiers(), Qt::NoButton));
         if (key != 0) return false;
         ke->accept();
