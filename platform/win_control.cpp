@@ -348,9 +348,8 @@ std::vector<TControl*> ChildrenInMadeOrder(const std::vector<TControl*>& control
     std::sort(children.begin(), children.end(), [](TControl* a, TControl* b) { return a->Serial() < b->Serial(); });
     return children;
 }
-} // namespace
 
-namespace {
+// Turns the focus marks on at a key press and off at a mouse click, in whichever window.
 class TCueWatch : public QObject {
 public:
     using QObject::QObject;
