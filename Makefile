@@ -4,7 +4,7 @@ TESTBUILD  ?= build-test
 JOBS       ?= 2
 CMAKE_GEN  := -G Ninja
 
-.PHONY: deps build run test bench snapshot fuzz clean
+.PHONY: deps build run test bench snapshot package fuzz clean
 
 deps:
 	@scripts/deps
@@ -15,7 +15,11 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program is built for running it, and only when there is a display to show it on.
+run: deps
+	@scripts/run --check-display
+	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
+	@cmake --build $(BUILD) -j $(JOBS) --target Setup
 	@scripts/run $(BUILD)/bin/Setup
 
 snapshot: build
@@ -23,6 +27,10 @@ snapshot: build
 
 bench: build
 	@scripts/bench $(BUILD)
+
+# The Debian package, $(BUILD)/hx-octser-setup_<version>_<arch>.deb.
+package: deps
+	@scripts/package $(BUILD)
 
 $(TESTBUILD)/build.ninja: | deps
 	@cmake -S . -B $(TESTBUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DSETUP_SANITIZE=ON >/dev/null

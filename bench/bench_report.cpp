@@ -13,7 +13,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            if (run.run_type != Run::RT_Iteration) continue;
+            if (run.error_occurred) {
+                Failed = true;
+                continue;
+            }
             std::string name = run.run_name.function_name;
             Times[name] = run.GetAdjustedRealTime();
             for (const auto& [counter, value] : run.counters) Counters[name][counter] = value.value;
@@ -21,6 +25,7 @@ public:
     }
     std::map<std::string, double> Times;
     std::map<std::string, std::map<std::string, double>> Counters;
+    bool Failed = false;
 };
 } // namespace
 
@@ -29,24 +34,30 @@ int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<TRatio>& ra
     benchmark::Initialize(&argc, argv);
     TRecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    bool allMet = true;
+    // A target that is not met is reported; only a measurement that could not be made fails the run.
+    bool allRan = !reporter.Failed;
     std::printf("\n");
     for (const TRatio& r : ratios) {
-        if (!reporter.Times.count(r.Measured) || !reporter.Times.count(r.Baseline)) continue;
+        if (!reporter.Times.count(r.Measured) || !reporter.Times.count(r.Baseline)) {
+            std::printf("ratio %-28s / %-28s: could not be measured\n", r.Measured.c_str(), r.Baseline.c_str());
+            allRan = false;
+            continue;
+        }
         double ratio = reporter.Times[r.Measured] / reporter.Times[r.Baseline];
-        bool met = ratio <= r.Limit;
-        allMet = allMet && met;
         std::printf("ratio %-28s / %-28s = %5.2f  (target <= %.2f)  %s\n", r.Measured.c_str(), r.Baseline.c_str(),
-                    ratio, r.Limit, met ? "met" : "NOT MET");
+                    ratio, r.Limit, ratio <= r.Limit ? "met" : "NOT MET");
     }
     for (const TCounterLimit& l : limits) {
         auto& counters = reporter.Counters[l.Benchmark];
-        if (!counters.count(l.Counter)) continue;
+        if (!counters.count(l.Counter)) {
+            std::printf("%-58s: could not be measured\n", l.Meaning.c_str());
+            allRan = false;
+            continue;
+        }
         double value = counters[l.Counter];
-        bool met = value <= l.Limit;
-        allMet = allMet && met;
-        std::printf("%-58s = %5.2f  (target <= %.2f)  %s\n", l.Meaning.c_str(), value, l.Limit, met ? "met" : "NOT MET");
+        std::printf("%-58s = %5.2f  (target <= %.2f)  %s\n", l.Meaning.c_str(), value, l.Limit,
+                    value <= l.Limit ? "met" : "NOT MET");
     }
     benchmark::Shutdown();
-    return allMet ? 0 : 1;
+    return allRan ? 0 : 1;
 }

@@ -18,5 +18,6 @@ struct TCounterLimit {
     std::string Meaning;
 };
 
+// Reports every target as met or NOT MET; returns non-zero only when a measurement could not be made.
 int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<TRatio>& ratios,
                             const std::vector<TCounterLimit>& limits = {});

@@ -81,6 +81,11 @@ void TApplication::SetIcon(std::string_view png) {
         QApplication::setWindowIcon(QIcon(pixmap));
 }
 
+void TApplication::SetApplicationId(const std::string& Id) {
+    QCoreApplication::setApplicationName(ToQString(Id));
+    QGuiApplication::setDesktopFileName(ToQString(Id));
+}
+
 void TApplication::Terminate() {
     FTerminated = true;
     // Leaves the message loop at once; quit() would first ask every window to close, and the

@@ -57,6 +57,9 @@ public:
 
     // The icon of every window and of the task-bar entry, from PNG bytes; bad bytes leave the default.
     void SetIcon(std::string_view png);
+    // The reverse-DNS id that ties the windows to the program's desktop entry: the X11 window
+    // class and the Wayland app id. Set before the first window is made.
+    void SetApplicationId(const std::string& Id);
 
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& v) { FTitle = v; }

@@ -1,8 +1,7 @@
-// Generates the photograph of the HX-OCTSER card that the board description carries, and the
-// program's icon. The picture is drawn at twice the size, shaded, grained and scaled down so
+// Generates the photograph of the HX-OCTSER card that the board description carries. The picture is drawn at twice the size, shaded, grained and scaled down so
 // that it reads as a photograph taken from above rather than as a diagram.
 //
-//   make_board_photo <board.jpg> <icon.png>
+//   make_board_photo <board.jpg>
 //
 // The JPEG is written as the description expects it: baseline, 8-bit, JFIF 1.01 at 72 dpi,
 // 4:2:0 sampling, the standard Huffman tables, no restart interval.
@@ -585,59 +584,11 @@ bool WriteJpeg(const QImage& img, const char* path) {
     return true;
 }
 
-// The icon: the card seen from above, small, with a yellow highlight ring, in 16 colours.
-QImage MakeIcon() {
-    QImage big(128, 128, QImage::Format_ARGB32);
-    big.fill(Qt::transparent);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(10, 50, 25), 4));
-    p.setBrush(QColor(30, 120, 60));
-    p.drawRoundedRect(QRectF(10, 14, 108, 100), 8, 8);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 20, 20));
-    p.drawRect(QRectF(26, 20, 76, 12));
-    p.drawRect(QRectF(22, 96, 84, 10));
-    p.drawRect(QRectF(48, 52, 32, 32));
-    p.setBrush(QColor(220, 180, 60));
-    for (int i = 0; i < 9; ++i) p.drawRect(QRectF(29 + i * 8, 24, 4, 4));
-    p.setPen(QPen(QColor(255, 230, 0), 7));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(70, 34, 44, 40));
-    p.end();
-    QImage small = big.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    // The sixteen colours of the classic VGA palette; pixels under half opacity are transparent.
-    static const QRgb palette[16] = {0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
-                                     0xFF008080, 0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
-                                     0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
-    QImage icon(32, 32, QImage::Format_ARGB32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            QRgb px = small.pixel(x, y);
-            if (qAlpha(px) < 128) {
-                icon.setPixel(x, y, 0);
-                continue;
-            }
-            int best = 0, bestDistance = INT32_MAX;
-            for (int i = 0; i < 16; ++i) {
-                int dr = qRed(px) - qRed(palette[i]), dg = qGreen(px) - qGreen(palette[i]),
-                    db = qBlue(px) - qBlue(palette[i]);
-                int d = dr * dr + dg * dg + db * db;
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = i;
-                }
-            }
-            icon.setPixel(x, y, palette[best]);
-        }
-    return icon;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_board_photo <board.jpg> <icon.png>\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_board_photo <board.jpg>\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -665,11 +616,6 @@ int main(int argc, char** argv) {
     Finish(photo);
     if (!WriteJpeg(photo, argv[1])) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    QImage icon = MakeIcon();
-    if (!icon.save(argv[2], "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }
     return 0;

@@ -1,0 +1,42 @@
+# Installs the Debian package into this machine as a user would (apt), starts the installed
+# command under the test's X server and window manager, checks that its window's class is the
+# desktop entry's StartupWMClass, closes it, removes the package and checks its files are gone.
+# Run by scripts/e2e-run with the package's build directory in place of the program's path;
+# needs root (as on CI) or sudo, and skips without them.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/e2e-lib.sh"
+
+deb=$(ls "$SETUP_EXE"/hx-octser-setup_*.deb)
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+  sudo -n true 2>/dev/null || { echo "SKIP: installing a package needs root or sudo"; exit 77; }
+  sudo=(sudo -n)
+fi
+id=com.halvern.HxOctserSetup
+remove_package() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq hx-octser-setup >/dev/null 2>&1 || true; }
+trap remove_package EXIT
+
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null \
+  || fail "apt-get could not install $deb"
+[[ "$(command -v hx-octser-setup)" == /usr/bin/hx-octser-setup ]] || fail "hx-octser-setup is not on the PATH"
+installed=$(dpkg-query -L hx-octser-setup)
+wm_class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/$id.desktop)
+
+SETUP_EXE=hx-octser-setup
+start_setup
+wait_setup_window
+class=$(xprop -id "$SETUP_WINDOW" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"/\2/p')
+[[ -n "$wm_class" && "$class" == "$wm_class" ]] || fail "the window's class is \"$class\", the desktop entry expects \"$wm_class\""
+dismiss_help
+wmctrl -i -c "$SETUP_WINDOW"
+wait_setup_exit 60
+[[ "$SETUP_STATUS" -eq 0 ]] || fail "the installed program ended with $SETUP_STATUS"
+
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq hx-octser-setup >/dev/null || fail "apt-get could not remove the package"
+if dpkg-query -W -f='${Status}' hx-octser-setup 2>/dev/null | grep -q "ok installed"; then
+  fail "the package is still installed"
+fi
+while read -r f; do
+  [[ -f "$f" ]] && fail "$f is still there after the package was removed"
+done <<<"$installed"
+echo "PASS: installed with apt, window class $class matches StartupWMClass, closed with 0, removed without a trace"
