@@ -49,6 +49,7 @@ void TBitmap::Resize(int width, int height, bool clear) {
         if (image.isNull()) throw EOutOfResources("Out of memory for a bitmap of " + std::to_string(width) + " x " +
                                                   std::to_string(height) + " pixels");
         if (clear) image.fill(Qt::white);
+        image.setDevicePixelRatio(FPixelRatio);
         *FImage = std::move(image);
     }
     FWidth = width;
@@ -84,8 +85,32 @@ void TBitmap::Assign(const TBitmap& Source) {
     if (&Source == this) return;
     EndPaint();
     *FImage = Source.Image().copy();
+    FImage->setDevicePixelRatio(FPixelRatio);
     FWidth = Source.FWidth;
     FHeight = Source.FHeight;
+}
+
+void TBitmap::AssignScaled(const TBitmap& Source, int width, int height) {
+    if (width <= 0 || height <= 0 || Source.Image().isNull()) {
+        SetSize(0, 0);
+        return;
+    }
+    EndPaint();
+    QImage scaled = Source.Image().scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_RGB32);
+    if (scaled.isNull()) throw EOutOfResources("Out of memory for a bitmap of " + std::to_string(width) + " x " +
+                                               std::to_string(height) + " pixels");
+    scaled.setDevicePixelRatio(FPixelRatio);
+    *FImage = std::move(scaled);
+    FWidth = width;
+    FHeight = height;
+}
+
+void TBitmap::SetPixelRatio(double ratio) {
+    if (!(ratio > 0) || ratio == FPixelRatio) return;
+    EndPaint();
+    FPixelRatio = ratio;
+    FImage->setDevicePixelRatio(ratio);
 }
 
 TCanvas& TBitmap::Canvas() {

@@ -42,6 +42,13 @@ public:
 
     // Takes a copy of the other bitmap's size and pixels.
     void Assign(const TBitmap& Source);
+    // Takes the other bitmap scaled smoothly to the given size.
+    void AssignScaled(const TBitmap& Source, int width, int height);
+    // Device pixels to the pixel of the surface the bitmap is drawn on: a bitmap made for a screen
+    // of ratio 2 has twice the pixels in each direction and is drawn at half its pixel size, one
+    // pixel to one device pixel. 1 unless set; kept across new sizes.
+    double PixelRatio() const { return FPixelRatio; }
+    void SetPixelRatio(double ratio);
     TCanvas& Canvas();
     void Draw(TCanvas& canvas, const TRect& rect) override;
     std::unique_ptr<TGraphic> Clone() const override;
@@ -58,6 +65,7 @@ private:
 
     int FWidth = 0;
     int FHeight = 0;
+    double FPixelRatio = 1.0;
     std::unique_ptr<QImage> FImage;
     std::unique_ptr<TBitmapCanvas> FCanvas;
 };

@@ -80,6 +80,11 @@ void TCanvas::DrawFocusMark(const TRect& r) {
     edge(r.Left, r.Bottom - thick - 1, 0, -1, h - 2 * thick);  // left, upwards
 }
 
+double TCanvas::PixelRatio() {
+    QPainter* p = Painter();
+    return p && p->device() ? p->device()->devicePixelRatioF() : 1.0;
+}
+
 void TCanvas::BlockCopy(int x, int y, const TBitmap& bitmap) {
     QPainter* p = Painter();
     if (!p || bitmap.Width() == 0 || bitmap.Height() == 0) return;

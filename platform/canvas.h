@@ -35,9 +35,12 @@ public:
     // Marks a focused control: a two-pixel frame just inside the rectangle, in alternating black
     // and white dashes, which stands out on any colour.
     void DrawFocusMark(const TRect& r);
-    // One block transfer of the whole bitmap with its top-left corner at (x, y), clipped to the surface.
+    // One block transfer of the whole bitmap with its top-left corner at (x, y), clipped to the
+    // surface; a bitmap of a pixel ratio above 1 covers its size divided by the ratio.
     void BlockCopy(int x, int y, const TBitmap& bitmap);
 
+    // Device pixels to the canvas's pixel: above 1 on a high-density screen, 1 on a bitmap.
+    double PixelRatio();
     // The painter to draw with; null when the canvas cannot be drawn on now.
     virtual QPainter* Painter() = 0;
 

@@ -1,7 +1,10 @@
 // Generates the photograph of the HX-OCTSER card that the board description carries. The picture is drawn at twice the size, shaded, grained and scaled down so
 // that it reads as a photograph taken from above rather than as a diagram.
 //
-//   make_board_photo <board.jpg>
+//   make_board_photo <board.jpg> <board@2x.jpg>
+//
+// The second picture is the same card at twice the size (1200 x 1122), for screens with more
+// than one device pixel to the pixel: drawn from the same drawing, which is made at that size.
 //
 // The JPEG is written as the description expects it: baseline, 8-bit, JFIF 1.01 at 72 dpi,
 // 4:2:0 sampling, the standard Huffman tables, no restart interval.
@@ -502,8 +505,10 @@ void DrawParts(QPainter& p) {
     SilkBox(p, R(276, 146, 48, 23));
 }
 
-// Sheen, vignette and grain at the final size, as a camera and a lamp would add them.
-void Finish(QImage& img) {
+// Sheen, vignette and grain at the final size, as a camera and a lamp would add them. The picture
+// is `scale` times the photograph's size: the light falls on the same places of the card at every
+// scale, and the grain is drawn from the given generator.
+void Finish(QImage& img, double scale, std::mt19937& random) {
     // A touch of softness, as from a lens slightly off perfect focus.
     QImage soft = img.scaled(img.width() * 3 / 4, img.height() * 3 / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                       .scaled(img.width(), img.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -519,21 +524,24 @@ void Finish(QImage& img) {
     std::normal_distribution<double> tint(0.0, 1.4);
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        // The pixel's centre in the photograph's own pixel grid.
+        const double py = (y + 0.5) / scale - 0.5;
         for (int x = 0; x < img.width(); ++x) {
-            double dx = (x - 240.0) / W, dy = (y - 170.0) / H;
+            const double px = (x + 0.5) / scale - 0.5;
+            double dx = (px - 240.0) / W, dy = (py - 170.0) / H;
             double sheen = 1.0 + 0.22 * std::exp(-(dx * dx + dy * dy) * 7.0);
-            double vx = (x - W / 2.0) / W, vy = (y - H / 2.0) / H;
+            double vx = (px - W / 2.0) / W, vy = (py - H / 2.0) / H;
             double vignette = 1.0 - 0.28 * (vx * vx + vy * vy) * 2.0;
             // The lamp's reflection: a soft diagonal band across the upper left.
-            double band = (x * 0.8 + y * 1.0 - 330.0) / 90.0;
-            double glare = 26.0 * std::exp(-band * band) * std::exp(-((x - 220.0) * (x - 220.0)) / (2 * 260.0 * 260.0));
-            double n = grain(rng);
+            double band = (px * 0.8 + py * 1.0 - 330.0) / 90.0;
+            double glare = 26.0 * std::exp(-band * band) * std::exp(-((px - 220.0) * (px - 220.0)) / (2 * 260.0 * 260.0));
+            double n = grain(random);
             auto channel = [&](int c) {
-                double v = c * sheen * vignette + glare * (0.35 + c / 400.0) + n + tint(rng);
+                double v = c * sheen * vignette + glare * (0.35 + c / 400.0) + n + tint(random);
                 return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
             };
-            QRgb px = line[x];
-            line[x] = qRgb(channel(qRed(px)), channel(qGreen(px)), channel(qBlue(px)));
+            QRgb pixel = line[x];
+            line[x] = qRgb(channel(qRed(pixel)), channel(qGreen(pixel)), channel(qBlue(pixel)));
         }
     }
 }
@@ -587,8 +595,8 @@ bool WriteJpeg(const QImage& img, const char* path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_board_photo <board.jpg>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_board_photo <board.jpg> <board@2x.jpg>\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -611,11 +619,19 @@ int main(int argc, char** argv) {
         p.setRenderHint(QPainter::TextAntialiasing);
         DrawParts(p);
     }
-    QImage photo = big.convertToFormat(QImage::Format_RGB32)
-                       .scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    Finish(photo);
+    QImage fine = big.convertToFormat(QImage::Format_RGB32);
+    QImage photo = fine.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Finish(photo, 1.0, rng);
     if (!WriteJpeg(photo, argv[1])) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    // The drawing at its own size is the double-size photograph; its grain comes from a generator
+    // of its own, so that the photograph above stays as it was.
+    std::mt19937 fineGrain(20261212);
+    Finish(fine, S, fineGrain);
+    if (!WriteJpeg(fine, argv[2])) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }
     return 0;

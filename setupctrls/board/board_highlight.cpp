@@ -12,6 +12,7 @@
 #include "setupctrls/settings/radio_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 struct TKind {
@@ -154,14 +155,40 @@ void CopyPixels(const TBitmap& source, int x, int y, TBitmap& target) {
 }
 } // namespace
 
-void TBoardHighlight::RenderLooks() {
+void TBoardHighlight::RenderLooks(double Ratio) {
+    if (!(Ratio > 1.0)) Ratio = 1.0;
+    auto device = [Ratio](int v) { return static_cast<int>(std::lround(v * Ratio)); };
     const int w = Width(), h = Height();
+    const int dw = Ratio == 1.0 ? w : static_cast<int>(std::ceil(w * Ratio));
+    const int dh = Ratio == 1.0 ? h : static_cast<int>(std::ceil(h * Ratio));
     FBackground = std::make_unique<TBitmap>();
     FLooksDone = 0;
-    for (TBitmap* b : {FNormalBitmap.get(), FGlowBitmap.get(), FBrightBitmap.get()}) b->SetSize(0, 0);
+    FLooksRatio = Ratio;
+    for (TBitmap* b : {FNormalBitmap.get(), FGlowBitmap.get(), FBrightBitmap.get()}) {
+        b->SetSize(0, 0);
+        b->SetPixelRatio(Ratio);
+    }
     TBitmap& under = *FBackground;
-    under.SetSizeForOverwrite(w, h); // the board's colour or its picture covers every pixel
-    if (w > 0 && h > 0) {
+    under.SetSizeForOverwrite(dw, dh); // the board's colour or its picture covers every pixel
+    if (w > 0 && h > 0 && Ratio != 1.0) {
+        // At device resolution: the board's colour, the photograph as the board draws it at this
+        // ratio, and the normal looks of the earlier circles made for the same ratio.
+        auto* board = dynamic_cast<TBoardImage*>(Parent());
+        under.Canvas().Brush().Color = Parent() ? Parent()->Color() : clBtnFace;
+        under.Canvas().FillRect({0, 0, dw, dh});
+        if (const TBitmap* fine = board ? board->DevicePicture(Ratio) : nullptr) {
+            const TRect dest = board->DestRect();
+            CopyPixels(*fine, device(dest.Left - Left()), device(dest.Top - Top()), under);
+        }
+        if (board)
+            for (int i = 0; i < board->ControlCount() && board->Controls(i) != this; ++i) {
+                auto* earlier = dynamic_cast<TBoardHighlight*>(board->Controls(i));
+                if (!earlier || !earlier->FRendered || !earlier->Visible() || earlier->FLooksRatio != Ratio) continue;
+                TRect a = earlier->BoundsRect(), b = BoundsRect();
+                if (a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top) continue;
+                CopyPixels(earlier->NormalBitmap(), device(a.Left - b.Left), device(a.Top - b.Top), under);
+            }
+    } else if (w > 0 && h > 0) {
         // What lies under the circle: the board's picture as the board image draws it, with the
         // normal looks of the circles before this one that overlap it. Where the picture does not
         // reach, the board's own colour shows.
@@ -210,14 +237,19 @@ const TBitmap& TBoardHighlight::Look(std::unique_ptr<TBitmap>& Bitmap, float Str
     if (FBackground && (Bitmap->Width() != FBackground->Width() || Bitmap->Height() != FBackground->Height() ||
                         Bitmap->Empty())) {
         Bitmap->SetSizeForOverwrite(FBackground->Width(), FBackground->Height()); // the blend copies the background first
-        BlendRings(*FBackground, {{Bitmap.get(), Strength, Glow}}, FRingColor);
+        BlendRings(*FBackground, {{Bitmap.get(), Strength, Glow}}, FRingColor, {Width(), Height(), FLooksRatio});
         if (++FLooksDone == 3) FBackground.reset();
     }
     return *Bitmap;
 }
 
-void TBoardHighlight::FirstPaintSetup() {
-    RenderLooks();
+double TBoardHighlight::LooksRatioFor(double ScreenRatio) const {
+    auto* board = dynamic_cast<TBoardImage*>(Parent());
+    return board && ScreenRatio > 1.0 && board->DevicePicture(ScreenRatio) ? ScreenRatio : 1.0;
+}
+
+void TBoardHighlight::FirstPaintSetup(double Ratio) {
+    RenderLooks(Ratio);
     if (auto* board = dynamic_cast<TBoardImage*>(Parent()); board && ParentIsBoardImage()) {
         FMainMenu = board->Menu();
         AddMenuEntry();
@@ -227,11 +259,14 @@ void TBoardHighlight::FirstPaintSetup() {
 }
 
 void TBoardHighlight::Paint() {
+    const double ratio = LooksRatioFor(Canvas().PixelRatio());
     if (ComponentState().Contains(csDesigning)) {
-        RenderLooks();
+        RenderLooks(ratio);
     } else if (!FRendered) {
-        FirstPaintSetup();
+        FirstPaintSetup(ratio);
         FRendered = true;
+    } else if (ratio != FLooksRatio) {
+        RenderLooks(ratio); // the window went to a screen of another density
     }
     // The focused circle is lit as the mouse lights it, and framed while the keyboard is in use.
     const bool focus = ShowsFocus();

@@ -64,7 +64,11 @@ public:
     void Paint() override;
     // Takes what lies under the circle now as the background of its three looks and renders the
     // normal one; the bright and glow looks follow from the same background when first shown.
-    void RenderLooks();
+    // At a pixel ratio above 1 (a high-density screen whose board has a double-size photograph)
+    // the looks are made at device resolution, over the photograph as the board draws it there.
+    void RenderLooks(double Ratio = 1.0);
+    // The pixel ratio the looks were made for.
+    double LooksRatio() const { return FLooksRatio; }
     void Click() override;
 
     // --- keyboard and assistive technology
@@ -112,7 +116,10 @@ protected:
 
 private:
     const TBitmap& Look(std::unique_ptr<TBitmap>& Bitmap, float Strength, bool Glow);
-    void FirstPaintSetup();
+    void FirstPaintSetup(double Ratio);
+    // The ratio to make the looks at for a screen of the given ratio: that ratio where the board
+    // draws its photograph at device resolution, else 1.
+    double LooksRatioFor(double ScreenRatio) const;
     bool ParentIsBoardImage() const;
     // The top-level kind menu of this circle and its entry, or none.
     TMenuItem* KindMenu() const;
@@ -131,6 +138,7 @@ private:
     // What lay under the circle at its first paint, kept while a look is still to be blended.
     std::unique_ptr<TBitmap> FBackground;
     int FLooksDone = 0;
+    double FLooksRatio = 1.0;
     float FNormalStrength = 0.5f;
     float FGlowStrength = 1.0f;
     float FBrightStrength = 0.75f;

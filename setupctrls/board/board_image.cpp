@@ -2,7 +2,12 @@
 
 #include "board_highlight.h"
 #include "platform/menus.h"
+#include "platform/application.h"
 #include "platform/canvas.h"
+#include "platform/jpeg_image.h"
+
+#include <cmath>
+#include <cstdio>
 
 TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(std::make_unique<TPicture>()) {
     FPicture->OnChange = TNotifyEvent::Of<&TBoardImage::PictureChanged>(this);
@@ -74,6 +79,50 @@ std::vector<TControl*> TBoardImage::FocusOrder() const {
     return order;
 }
 
+void TBoardImage::SetDoublePicture(std::string_view JpegData) {
+    FDoubleData = JpegData;
+    FDoubleBitmap.reset();
+    FDeviceBitmap.reset();
+    FDoubleBroken = false;
+    Invalidate();
+}
+
+const TBitmap* TBoardImage::DevicePicture(double Ratio) {
+    if (!(Ratio > 1.0) || FDoubleData.empty() || FDoubleBroken) return nullptr;
+    TGraphic* graphic = FPicture->Graphic();
+    if (!graphic || graphic->Broken()) return nullptr;
+    const TRect dest = DestRect();
+    const int w = static_cast<int>(std::lround(dest.Width() * Ratio));
+    const int h = static_cast<int>(std::lround(dest.Height() * Ratio));
+    if (w <= 0 || h <= 0) return nullptr;
+    for (TBitmap* made : {FDeviceBitmap.get(), FDoubleBitmap.get()})
+        if (made && made->Width() == w && made->Height() == h && made->PixelRatio() == Ratio) return made;
+    if (!FDoubleBitmap) {
+        try {
+            auto decoded = std::make_unique<TBitmap>();
+            DecodeJPEG(reinterpret_cast<const std::uint8_t*>(FDoubleData.data()), FDoubleData.size(), *decoded);
+            FDoubleBitmap = std::move(decoded);
+        } catch (const std::exception& e) {
+            // The photograph at its own size still serves: the screen shows it as before.
+            FDoubleBroken = true;
+            std::fprintf(stderr, "%s: the double-size photograph cannot be shown (%s); the photograph is drawn at "
+                                 "its own size\n",
+                         Application ? Application->Title().c_str() : "Setup", e.what());
+            return nullptr;
+        }
+    }
+    if (FDoubleBitmap->Width() == w && FDoubleBitmap->Height() == h) {
+        // The device size is the photograph's: drawn pixel for pixel.
+        FDeviceBitmap.reset();
+        FDoubleBitmap->SetPixelRatio(Ratio);
+        return FDoubleBitmap.get();
+    }
+    FDeviceBitmap = std::make_unique<TBitmap>();
+    FDeviceBitmap->AssignScaled(*FDoubleBitmap, w, h);
+    FDeviceBitmap->SetPixelRatio(Ratio);
+    return FDeviceBitmap.get();
+}
+
 bool TBoardImage::CanAutoSize(int& NewWidth, int& NewHeight) {
     int pw = FPicture->Width(), ph = FPicture->Height();
     if (!ComponentState().Contains(csDesigning) || (pw > 0 && ph > 0)) {
@@ -111,6 +160,12 @@ void TBoardImage::Paint() {
     };
     if (graphic->Broken()) {
         fill();
+        return;
+    }
+    // On a high-density screen the double-size photograph is drawn, one pixel to a device pixel.
+    if (const TBitmap* fine = DevicePicture(Canvas().PixelRatio())) {
+        const TRect dest = DestRect();
+        Canvas().BlockCopy(dest.Left, dest.Top, *fine);
         return;
     }
     try {

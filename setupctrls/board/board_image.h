@@ -5,6 +5,7 @@
 #include "platform/picture.h"
 
 #include <memory>
+#include <string_view>
 
 class TBoardHighlight;
 class TMainMenu;
@@ -31,6 +32,15 @@ public:
     void SetScale(bool Value);
     bool CenterOnForm() const { return FCenterOnForm; }
     void SetCenterOnForm(bool Value) { FCenterOnForm = Value; }
+
+    // --- high-density screens
+    // The same photograph at twice the size, as JPEG data that outlives the board image (a
+    // resource); decoded only where a screen of more than one device pixel to the pixel shows it.
+    void SetDoublePicture(std::string_view JpegData);
+    // The picture as it is drawn on a screen of the given pixel ratio, at device resolution: the
+    // double-size photograph, scaled smoothly when the ratio is not 2. None at a ratio of 1, without
+    // a double-size photograph, or when it cannot be decoded; the photograph is then drawn as ever.
+    const TBitmap* DevicePicture(double Ratio);
 
     // The circle at which the guided tour starts, and the menu bar the circles extend.
     TBoardHighlight* First() const { return FFirst; }
@@ -67,6 +77,10 @@ protected:
 
 private:
     std::unique_ptr<TPicture> FPicture;
+    std::string_view FDoubleData;
+    std::unique_ptr<TBitmap> FDoubleBitmap; // decoded, at twice the picture's size
+    std::unique_ptr<TBitmap> FDeviceBitmap; // scaled to the device size of the last other ratio asked for
+    bool FDoubleBroken = false;
     bool FStretch = false;
     bool FCenter = false;
     bool FTransparent = false;

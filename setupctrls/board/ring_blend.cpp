@@ -83,8 +83,9 @@ struct TDiscTable {
 };
 } // namespace
 
-void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Looks, TColor Color) {
+void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Looks, TColor Color, TRingGrid Grid) {
     const int w = Background.Width(), h = Background.Height();
+    if (Grid.Width <= 0 || Grid.Height <= 0 || !(Grid.Ratio > 0)) Grid = {w, h, 1.0};
     for (const TRingLook& look : Looks)
         if (look.Bitmap->Width() != w || look.Bitmap->Height() != h) return;
     // Every look starts as the background; the ellipse is then blended over it.
@@ -92,7 +93,7 @@ void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Look
         if (look.Bitmap != &Background)
             for (int y = 0; y < h; ++y)
                 std::copy_n(Background.ScanLine(y), w, look.Bitmap->ScanLine(y));
-    if (Looks.size() == 0 || w <= 1 || h <= 1) return;
+    if (Looks.size() == 0 || Grid.Width <= 1 || Grid.Height <= 1 || w <= 0 || h <= 0) return;
 
     const int savedRounding = std::fegetround();
     std::fesetround(FE_TONEAREST);
@@ -109,11 +110,15 @@ void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Look
     // the disc. The ellipse is symmetric, but the float steps need not be: a row (or column) takes
     // its mirror's values only where its v (or u) is exactly the mirror's negated.
     constexpr float Outside = -1.0f;
-    const float sx = F(2.0L / (w - 1));
-    const float sy = F(2.0L / (h - 1));
+    // u and v run from -1 to 1 over the circle's pixel centres; a device pixel takes the place of its
+    // centre among them (at a ratio of 1 that is the pixel's own index).
+    const float sx = F(2.0L / (Grid.Width - 1));
+    const float sy = F(2.0L / (Grid.Height - 1));
+    const long double ratio = Grid.Ratio;
+    auto place = [ratio](int i) { return ratio == 1.0L ? static_cast<long double>(i) : (i + 0.5L) / ratio - 0.5L; };
     std::vector<float> us(static_cast<size_t>(w)), vs(static_cast<size_t>(h));
-    for (int x = 0; x < w; ++x) us[static_cast<size_t>(x)] = F(static_cast<long double>(x) * sx - 1.0L);
-    for (int y = 0; y < h; ++y) vs[static_cast<size_t>(y)] = F(static_cast<long double>(y) * sy - 1.0L);
+    for (int x = 0; x < w; ++x) us[static_cast<size_t>(x)] = F(place(x) * sx - 1.0L);
+    for (int y = 0; y < h; ++y) vs[static_cast<size_t>(y)] = F(place(y) * sy - 1.0L);
     std::vector<int> mirror(static_cast<size_t>(w), -1);
     for (int x = 0; x < w; ++x)
         if (w - 1 - x < x && us[static_cast<size_t>(w - 1 - x)] == -us[static_cast<size_t>(x)]) mirror[static_cast<size_t>(x)] = w - 1 - x;

@@ -21,7 +21,18 @@ struct TRingLook {
     bool Glow;
 };
 
+// The circle a look belongs to, for looks made at device resolution: its size in pixels of the
+// board, and the device pixels to such a pixel. The ring keeps the circle's geometry and is
+// evaluated at the centre of every device pixel; with a ratio of 1 the look's pixels are the
+// circle's pixels.
+struct TRingGrid {
+    int Width = 0;
+    int Height = 0;
+    double Ratio = 1.0;
+};
+
 // Blends several looks of one circle over one background in a single pass; each look's bitmap
 // (of the background's size) receives the background with its ring, exactly as BlendRing makes it.
-// The background may be one of the looks' bitmaps.
-void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Looks, TColor Color);
+// The background may be one of the looks' bitmaps. Without a grid, the background's size is the
+// circle's.
+void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Looks, TColor Color, TRingGrid Grid = {});
