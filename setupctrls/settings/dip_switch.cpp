@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 bool Vertical(TOrientationType o) { return o == otUp || o == otDown; }
@@ -103,9 +104,14 @@ void TDipSwitch::SetOrientation(TOrientationType O) {
     Invalidate();
 }
 
-// The switches upright, as for otUp: body, "ON" label, slots, then knobs.
-void TDipSwitch::DrawUpright(int Wb, int Hb) {
-    FWorkBitmap->SetSize(Wb, Hb);
+// The switches upright, as for otUp: body, "ON" label, slots, then knobs. On a screen of a pixel
+// ratio above 1 the picture is drawn at device resolution, in the same coordinates.
+void TDipSwitch::DrawUpright(int Wb, int Hb, double Ratio) {
+    FWorkBitmap->SetPixelRatio(Ratio);
+    if (Ratio == 1.0)
+        FWorkBitmap->SetSize(Wb, Hb);
+    else
+        FWorkBitmap->SetSize(static_cast<int>(std::ceil(Wb * Ratio)), static_cast<int>(std::ceil(Hb * Ratio)));
     TCanvas& canvas = FWorkBitmap->Canvas();
     const TBrush savedBrush = canvas.Brush();
     const TPen savedPen = canvas.Pen();
@@ -144,8 +150,10 @@ void TDipSwitch::DrawUpright(int Wb, int Hb) {
 }
 
 // Turns the upright picture into the output picture, pixel by pixel.
-void TDipSwitch::Turn(int Wb, int Hb) {
+void TDipSwitch::Turn() {
+    const int Wb = FWorkBitmap->Width(), Hb = FWorkBitmap->Height();
     const bool vertical = Vertical(FOrientation);
+    FOutBitmap->SetPixelRatio(FWorkBitmap->PixelRatio());
     FOutBitmap->SetSize(vertical ? Wb : Hb, vertical ? Hb : Wb);
     const TBitmap& work = *FWorkBitmap;
     TBitmap& out = *FOutBitmap;
@@ -173,8 +181,8 @@ void TDipSwitch::Paint() {
     const int wb = Vertical(FOrientation) ? w : h;
     const int hb = Vertical(FOrientation) ? h : w;
     if (w > 0 && h > 0) {
-        DrawUpright(wb, hb);
-        Turn(wb, hb);
+        DrawUpright(wb, hb, Canvas().PixelRatio());
+        Turn();
     } else {
         FOutBitmap->SetSize(0, 0);
     }

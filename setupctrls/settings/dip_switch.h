@@ -42,7 +42,8 @@ public:
     // The value again, where assistive technology shows no value for a button.
     std::string AccessibleDescription() const override { return AccessibleValue(); }
     bool HasDefaultAction() const override { return true; }
-    // The finished picture of the last paint, the control's size when that paint began.
+    // The finished picture of the last paint, the control's size when that paint began (in device
+    // pixels on a high-density screen).
     const TBitmap& OutputBitmap() const { return *FOutBitmap; }
     bool AxisChanged() const { return FAxisChanged; }
     bool Painted() const { return FPainted; }
@@ -52,8 +53,8 @@ private:
     void ApplyPattern(std::string Pattern);
     // Repaints and tells assistive technology of the new value.
     void SwitchesChanged();
-    void DrawUpright(int Wb, int Hb);
-    void Turn(int Wb, int Hb);
+    void DrawUpright(int Wb, int Hb, double Ratio);
+    void Turn();
 
     TOrientationType FOrientation = otUp;
     std::uint8_t FNumSwitches = 3;

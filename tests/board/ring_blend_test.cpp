@@ -57,14 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
         Look{"OptionsNormal", clBlue, 0.25f, false, {{32, 32, RGB(123, 123, 133)}, {32, 4, RGB(96, 96, 160)}}}),
     [](const testing::TestParamInfo<Look>& info) { return std::string(info.param.Name); });
 
-// The blend written out step by step, as a reference for the fast one.
-void ReferenceBlend(TBitmap& b, TColor color, float s, bool glow) {
+// The blend written out step by step, as a reference for the fast one. A look at device resolution
+// (ratio above 1) keeps the circle's geometry (cw x ch) and is evaluated at each device pixel's
+// centre, which lies at (i + 0.5) / ratio - 0.5 in the circle's pixel grid.
+void ReferenceBlend(TBitmap& b, TColor color, float s, bool glow, int cw = 0, int ch = 0, long double ratio = 1) {
     const int w = b.Width(), h = b.Height();
-    const float sx = static_cast<float>(2.0L / (w - 1)), sy = static_cast<float>(2.0L / (h - 1));
+    if (cw == 0) cw = w, ch = h;
+    const float sx = static_cast<float>(2.0L / (cw - 1)), sy = static_cast<float>(2.0L / (ch - 1));
+    auto place = [ratio](int i) { return ratio == 1 ? static_cast<long double>(i) : (i + 0.5L) / ratio - 0.5L; };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            float u = static_cast<float>(static_cast<long double>(x) * sx - 1.0L);
-            float v = static_cast<float>(static_cast<long double>(y) * sy - 1.0L);
+            float u = static_cast<float>(place(x) * sx - 1.0L);
+            float v = static_cast<float>(place(y) * sy - 1.0L);
             float d = static_cast<float>(static_cast<long double>(u) * u + static_cast<long double>(v) * v);
             if (d >= 1.0f) continue;
             TColor base = b.Pixel(x, y);
@@ -89,10 +93,14 @@ void ReferenceBlend(TBitmap& b, TColor color, float s, bool glow) {
         }
 }
 
-TEST(RingBlend, AllLooksInOnePassMatchTheStepByStepBlendOnAnyBackground) {
+// At a pixel ratio of 1 the look has the circle's pixels; at 2 or 1.5 (a high-density screen)
+// it has the device's, over a background of that size.
+TEST(RingBlend, AllLooksInOnePassMatchTheStepByStepBlendOnAnyBackgroundAtAnyPixelRatio) {
     std::uint32_t seed = 12345;
     auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
-    for (auto [w, h] : {std::pair{65, 65}, std::pair{353, 57}, std::pair{33, 25}, std::pair{97, 305}, std::pair{2, 3}}) {
+    for (double ratio : {1.0, 2.0, 1.5})
+    for (auto [cw, ch] : {std::pair{65, 65}, std::pair{353, 57}, std::pair{33, 25}, std::pair{97, 305}, std::pair{2, 3}}) {
+        const int w = static_cast<int>(std::ceil(cw * ratio)), h = static_cast<int>(std::ceil(ch * ratio));
         for (TColor color : {clYellow, clBlue, clRed}) {
             TBitmap normal, bright, glow, refNormal, refBright, refGlow;
             for (TBitmap* b : {&normal, &bright, &glow, &refNormal, &refBright, &refGlow}) b->SetSize(w, h);
@@ -101,10 +109,14 @@ TEST(RingBlend, AllLooksInOnePassMatchTheStepByStepBlendOnAnyBackground) {
                     TColor c = static_cast<TColor>(next() >> 8) & 0xFFFFFF;
                     for (TBitmap* b : {&normal, &bright, &glow, &refNormal, &refBright, &refGlow}) b->SetPixel(x, y, c);
                 }
-            BlendRings(normal, {{&normal, 0.25f, false}, {&glow, 1.0f, true}, {&bright, 0.75f, false}}, color);
-            ReferenceBlend(refNormal, color, 0.25f, false);
-            ReferenceBlend(refGlow, color, 1.0f, true);
-            ReferenceBlend(refBright, color, 0.75f, false);
+            if (ratio == 1.0)
+                BlendRings(normal, {{&normal, 0.25f, false}, {&glow, 1.0f, true}, {&bright, 0.75f, false}}, color);
+            else
+                BlendRings(normal, {{&normal, 0.25f, false}, {&glow, 1.0f, true}, {&bright, 0.75f, false}}, color,
+                           {cw, ch, ratio});
+            ReferenceBlend(refNormal, color, 0.25f, false, cw, ch, ratio);
+            ReferenceBlend(refGlow, color, 1.0f, true, cw, ch, ratio);
+            ReferenceBlend(refBright, color, 0.75f, false, cw, ch, ratio);
             int differences = 0;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
@@ -116,7 +128,7 @@ TEST(RingBlend, AllLooksInOnePassMatchTheStepByStepBlendOnAnyBackground) {
                                       << (bright.Pixel(x, y) != refBright.Pixel(x, y));
                     differences += here;
                 }
-            EXPECT_EQ(differences, 0) << w << " x " << h << " colour " << color;
+            EXPECT_EQ(differences, 0) << cw << " x " << ch << " at ratio " << ratio << ", colour " << color;
         }
     }
 }
