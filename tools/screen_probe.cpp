@@ -2,8 +2,13 @@
 //
 //   screen_probe save FILE.png     writes a screenshot of the whole screen
 //   screen_probe region-hash X Y W H   prints a checksum of the pixels of that screen rectangle
-//   screen_probe board-box         prints the box around the board photograph's green solder mask
-//                                  as "LEFT TOP WIDTH HEIGHT", or nothing when there is none
+//   screen_probe board-box [FILE.png]   prints the box around the board photograph's green solder
+//                                  mask as "LEFT TOP WIDTH HEIGHT", or nothing when there is none;
+//                                  on the screen, or on a picture
+//   screen_probe uniform-blocks X Y W H   prints the percentage of the rectangle's 2 x 2 blocks,
+//                                  aligned on (X, Y), whose four pixels are one colour
+//   screen_probe differences X Y W H FILE.png FX FY   prints how many pixels of that screen
+//                                  rectangle differ from the picture's rectangle at (FX, FY)
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -42,13 +47,47 @@ void PrintBoardBox(const QImage& img) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: screen_probe save FILE.png | board-box\n");
+        std::fprintf(stderr, "usage: screen_probe save FILE.png | region-hash X Y W H | board-box [FILE.png] | "
+                             "uniform-blocks X Y W H | differences X Y W H FILE.png FX FY\n");
         return 2;
     }
     QGuiApplication app(argc, argv);
+    if (std::strcmp(argv[1], "board-box") == 0 && argc == 3) {
+        QImage picture(argv[2]);
+        if (picture.isNull()) return 1;
+        PrintBoardBox(picture.convertToFormat(QImage::Format_RGB32));
+        return 0;
+    }
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return 1;
     QImage shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    if (std::strcmp(argv[1], "uniform-blocks") == 0 && argc == 6) {
+        const int x0 = std::atoi(argv[2]), y0 = std::atoi(argv[3]), w = std::atoi(argv[4]), h = std::atoi(argv[5]);
+        long blocks = 0, uniform = 0;
+        for (int y = y0; y + 1 < y0 + h && y + 1 < shot.height(); y += 2)
+            for (int x = x0; x + 1 < x0 + w && x + 1 < shot.width(); x += 2) {
+                const QRgb p = shot.pixel(x, y);
+                ++blocks;
+                uniform += shot.pixel(x + 1, y) == p && shot.pixel(x, y + 1) == p && shot.pixel(x + 1, y + 1) == p;
+            }
+        std::printf("%ld\n", blocks ? uniform * 100 / blocks : 100);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "differences") == 0 && argc == 9) {
+        const int x0 = std::atoi(argv[2]), y0 = std::atoi(argv[3]), w = std::atoi(argv[4]), h = std::atoi(argv[5]);
+        QImage picture = QImage(argv[6]).convertToFormat(QImage::Format_RGB32);
+        const int fx = std::atoi(argv[7]), fy = std::atoi(argv[8]);
+        if (picture.isNull()) return 1;
+        long differ = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool onScreen = shot.valid(x0 + x, y0 + y), inPicture = picture.valid(fx + x, fy + y);
+                if (!onScreen || !inPicture || (shot.pixel(x0 + x, y0 + y) & 0xFFFFFF) != (picture.pixel(fx + x, fy + y) & 0xFFFFFF))
+                    ++differ;
+            }
+        std::printf("%ld\n", differ);
+        return 0;
+    }
     if (std::strcmp(argv[1], "save") == 0 && argc == 3) return shot.save(argv[2], "PNG") ? 0 : 1;
     if (std::strcmp(argv[1], "region-hash") == 0 && argc == 6) {
         QImage region = shot.copy(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));

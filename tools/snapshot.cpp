@@ -1,7 +1,10 @@
 // Renders what the program shows into PNG files without a display, on a fixed 1280 x 1024 screen,
 // from the same embedded board description as the program.
 //
-//   snapshot <output directory>
+//   snapshot [--scale N] <output directory>
+//
+// With --scale 2 the screen has twice the pixels each way (2560 x 2048) and the program is scaled
+// by 2, as on a high-density screen; the pictures then have the device's pixels.
 #include "app/main_form.h"
 #include "platform/application.h"
 #include "platform/reader.h"
@@ -53,15 +56,23 @@ bool Save(QWidget* window, const std::filesystem::path& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: snapshot <output directory>\n");
+    int scale = 1;
+    if (argc == 4 && std::string(argv[1]) == "--scale") {
+        scale = std::atoi(argv[2]);
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
+    if (argc != 2 || scale < 1 || scale > 4) {
+        std::fprintf(stderr, "usage: snapshot [--scale N] <output directory>\n");
         return 2;
     }
     std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
     std::filesystem::path config = out / "offscreen-screen.json";
-    std::ofstream(config) << R"({ "screens": [ { "name": "snapshot", "x": 0, "y": 0, "width": 1280, "height": 1024,
-      "logicalDpi": 96, "primary": true } ] })";
+    std::ofstream(config) << "{ \"screens\": [ { \"name\": \"snapshot\", \"x\": 0, \"y\": 0, \"width\": " << 1280 * scale
+                          << ", \"height\": " << 1024 * scale << ", \"logicalDpi\": 96, \"primary\": true } ] }";
+    if (scale != 1) setenv("QT_SCALE_FACTOR", std::to_string(scale).c_str(), 1);
     std::string platform = "offscreen:configfile=" + config.string();
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
 

@@ -1,0 +1,46 @@
+# screen: 2560x2048
+# The program on a high-density screen (Qt scaling by 2 on a 2560 x 2048 screen): the photograph
+# spans about 1200 x 1122 device pixels and is not pixel-doubled (few aligned 2 x 2 blocks are one
+# colour), the photograph with its circles is on the screen exactly as the program renders it at
+# that ratio without a display (the snapshot tool: the same device-resolution blend), and moving
+# onto a circle still opens its popup.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/e2e-lib.sh"
+
+# board_box: sets BX, BY, BW and BH from the photograph's solder mask on the screen.
+board_box() {
+  read -r BX BY BW BH < <("$SCREEN_PROBE" board-box) || return 1
+  [[ -n "${BW:-}" ]] && (( BW >= 1180 ))
+}
+
+QT_SCALE_FACTOR=2 start_setup
+wait_setup_window
+dismiss_help
+wait_for 30 board_box || fail "no photograph of about 1200 device pixels appeared: $("$SCREEN_PROBE" board-box)"
+(( BW <= 1200 && BH >= 1100 && BH <= 1122 )) || fail "the photograph's mask is $BW x $BH device pixels"
+
+# Pixel-doubling would make nearly every 2 x 2 block aligned with the photograph one colour.
+most=0
+for dx in 0 1; do
+  for dy in 0 1; do
+    share=$("$SCREEN_PROBE" uniform-blocks $((BX + dx)) $((BY + dy)) $((BW - 2)) $((BH - 2)))
+    (( share > most )) && most=$share
+  done
+done
+(( most < 25 )) || fail "$most % of the photograph's 2 x 2 blocks are one colour"
+
+snapshots="$E2E_WORKDIR/snapshots"
+env -u DISPLAY "$(dirname "$SETUP_EXE")/snapshot" --scale 2 "$snapshots" >/dev/null 2>&1 || fail "the snapshot tool failed"
+read -r SX SY SW SH < <("$SCREEN_PROBE" board-box "$snapshots/main_window.png")
+[[ "$SW $SH" == "$BW $BH" ]] || fail "the photograph is $BW x $BH on the screen, $SW x $SH rendered without a display"
+differ=$("$SCREEN_PROBE" differences "$BX" "$BY" "$BW" "$BH" "$snapshots/main_window.png" "$SX" "$SY")
+(( differ == 0 )) || fail "$differ device pixels of the photograph and its circles differ from the rendering at ratio 2"
+
+# The DIP-switch circle lies at the photograph's pixel (432, 108); the mask starts at (2, 3).
+xdotool mousemove $((BX - 4 + 864)) $((BY - 6 + 216))
+wait_for 30 window_titled "Dip Switches" || fail "moving onto the DIP-switch circle opened no popup"
+
+wmctrl -i -c "$SETUP_WINDOW"
+wait_setup_exit 60
+[[ "$SETUP_STATUS" -eq 0 ]] || fail "the program ended with $SETUP_STATUS"
+echo "PASS: a ${BW} x ${BH} photograph, $most % uniform 2 x 2 blocks, identical to the ratio-2 rendering, hover opens popups"
