@@ -57,6 +57,41 @@ void RenderLooksOfAllCircles(benchmark::State& state) {
 }
 BENCHMARK(RenderLooksOfAllCircles)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The same two on a high-density screen (a pixel ratio of 2): the first paint draws the double-size
+// photograph (decoding it), and the looks are blended at device resolution over it.
+QImage RenderAtRatio2(QWidget* widget) {
+    QImage image(widget->size() * 2, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2.0);
+    widget->render(&image);
+    return image;
+}
+
+void MainWindowFirstPaintWithoutCircles2x(benchmark::State& state) {
+    for (auto _ : state) {
+        auto form = std::make_unique<TMainForm>(nullptr);
+        for (TBoardHighlight* c : CirclesOf(*form)) c->SetVisible(false);
+        form->SetVisible(true);
+        auto start = Clock::now();
+        QImage picture = RenderAtRatio2(form->Widget());
+        state.SetIterationTime(Seconds(start));
+        benchmark::DoNotOptimize(picture.width());
+    }
+}
+BENCHMARK(MainWindowFirstPaintWithoutCircles2x)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void RenderLooksOfAllCircles2x(benchmark::State& state) {
+    auto form = std::make_unique<TMainForm>(nullptr);
+    form->SetVisible(true);
+    RenderAtRatio2(form->Widget());
+    auto circles = CirclesOf(*form);
+    if (circles[0]->LooksRatio() != 2.0) state.SkipWithError("the circles were not drawn at a ratio of 2");
+    for (auto _ : state) {
+        for (TBoardHighlight* c : circles) c->RenderLooks(2.0);
+        benchmark::DoNotOptimize(circles[0]->NormalBitmap().Width());
+    }
+}
+BENCHMARK(RenderLooksOfAllCircles2x)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 // A circle's paint once its looks exist, onto a surface of its size, and a plain copy of one look.
 struct THoverSurface {
     TBoardHighlight* Circle;
@@ -156,6 +191,7 @@ int main(int argc, char** argv) {
     RegisterSetupProgram();
     return RunBenchmarksWithRatios(argc, argv,
                                    {{"RenderLooksOfAllCircles", "MainWindowFirstPaintWithoutCircles", 0.30},
+                                    {"RenderLooksOfAllCircles2x", "MainWindowFirstPaintWithoutCircles2x", 0.30},
                                     {"HoverRepaint", "PlainBlockCopy", 1.50},
                                     {"DeferredSetup", "MainWindowFirstPaintWithoutCircles", 0.50}});
 }

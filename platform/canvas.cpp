@@ -80,9 +80,14 @@ void TCanvas::DrawFocusMark(const TRect& r) {
     edge(r.Left, r.Bottom - thick - 1, 0, -1, h - 2 * thick);  // left, upwards
 }
 
+// The painter's own scale: the device's pixel ratio, and whatever scaling a rendering into another
+// surface adds (a window rendered into an image of twice its size, say).
 double TCanvas::PixelRatio() {
     QPainter* p = Painter();
-    return p && p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    if (!p) return 1.0;
+    const QTransform t = p->deviceTransform();
+    if (t.m12() == 0 && t.m21() == 0 && t.m11() > 0 && t.m11() == t.m22()) return t.m11();
+    return p->device() ? p->device()->devicePixelRatioF() : 1.0;
 }
 
 void TCanvas::BlockCopy(int x, int y, const TBitmap& bitmap) {
