@@ -10,6 +10,8 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -128,78 +130,105 @@ void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Look
     const int centre = static_cast<int>(std::lower_bound(us.begin(), us.end(), 0.0f) - us.begin());
     std::unique_ptr<float[]> strength(new float[static_cast<size_t>(w) * static_cast<size_t>(h)]);
     std::vector<int> discFrom(static_cast<size_t>(h)), discTo(static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        float* row = &strength[static_cast<size_t>(y) * static_cast<size_t>(w)];
-        const int my = h - 1 - y;
-        if (my < y && vs[static_cast<size_t>(my)] == -vs[static_cast<size_t>(y)]) {
-            std::copy_n(&strength[static_cast<size_t>(my) * static_cast<size_t>(w)], w, row);
-            discFrom[static_cast<size_t>(y)] = discFrom[static_cast<size_t>(my)];
-            discTo[static_cast<size_t>(y)] = discTo[static_cast<size_t>(my)];
-            continue;
-        }
-        const long double vv = static_cast<long double>(vs[static_cast<size_t>(y)]) * vs[static_cast<size_t>(y)];
-        int from = centre;
-        for (int x = 0; x < centre; ++x) {
-            const long double u = us[static_cast<size_t>(x)];
-            const float d = F(u * u + vv);
-            if (d < 0.5929f) {
-                from = x;
-                break;
-            }
-            row[x] = d >= 1.0f ? Outside : RingStrength(d);
-        }
-        int to = centre;
-        for (int x = w - 1; x >= centre; --x) {
-            const int mx = mirror[static_cast<size_t>(x)];
-            if (mx >= 0 && mx < from) {
-                row[x] = row[mx]; // the mirror column on the left has exactly the same d
-                continue;
-            }
-            const long double u = us[static_cast<size_t>(x)];
-            const float d = F(u * u + vv);
-            if (d < 0.5929f) {
-                to = x + 1;
-                break;
-            }
-            row[x] = d >= 1.0f ? Outside : RingStrength(d);
-        }
-        discFrom[static_cast<size_t>(y)] = from;
-        discTo[static_cast<size_t>(y)] = to;
-    }
-
     // A look blended in place over the background goes last, so the others still read it unchanged.
     std::vector<size_t> order;
     for (size_t i = 0; i < Looks.size(); ++i)
         if (Looks.begin()[i].Bitmap != &Background) order.push_back(i);
     for (size_t i = 0; i < Looks.size(); ++i)
         if (Looks.begin()[i].Bitmap == &Background) order.push_back(i);
-    for (size_t index : order) {
-        const TRingLook& look = Looks.begin()[index];
-        const TDiscTable& discTable = discTables[index];
-        for (int y = 0; y < h; ++y) {
-            const float* row = &strength[static_cast<size_t>(y) * static_cast<size_t>(w)];
-            const std::uint32_t* source = Background.ScanLine(y);
-            std::uint32_t* out = look.Bitmap->ScanLine(y);
-            const int from = discFrom[static_cast<size_t>(y)], to = discTo[static_cast<size_t>(y)];
-            for (int x = from; x < to; ++x) out[x] = discTable.Apply(source[x]);
-            for (int x = 0; x < w; ++x) {
-                if (x == from) x = to; // past the disc
-                if (x >= w) break;
-                const float ring = row[x];
-                if (ring == Outside) continue;
-                float t = ring;
-                std::uint32_t px = source[x];
-                if (look.Glow) {
-                    t = 2.0f * t;
-                    if (t > 1.0f) {
-                        px = 0xFFFFFFFFu;
-                        t = 2.0f - t;
+
+    // The rows' pixels, looked up once here: the rows are then worked on without touching the bitmaps.
+    std::vector<const std::uint32_t*> sourceRows(static_cast<size_t>(h));
+    std::vector<std::uint32_t*> lookRows(Looks.size() * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) sourceRows[static_cast<size_t>(y)] = Background.ScanLine(y);
+    for (size_t i = 0; i < Looks.size(); ++i)
+        for (int y = 0; y < h; ++y) lookRows[i * static_cast<size_t>(h) + static_cast<size_t>(y)] = Looks.begin()[i].Bitmap->ScanLine(y);
+
+    // Rows first..last-1, each on its own: the ring's strengths of the row (copied from its mirror
+    // row where that was done in the same run), then every look's pixels of the row.
+    auto rows = [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            float* row = &strength[static_cast<size_t>(y) * static_cast<size_t>(w)];
+            const int my = h - 1 - y;
+            if (my < y && my >= first && vs[static_cast<size_t>(my)] == -vs[static_cast<size_t>(y)]) {
+                std::copy_n(&strength[static_cast<size_t>(my) * static_cast<size_t>(w)], w, row);
+                discFrom[static_cast<size_t>(y)] = discFrom[static_cast<size_t>(my)];
+                discTo[static_cast<size_t>(y)] = discTo[static_cast<size_t>(my)];
+            } else {
+                const long double vv = static_cast<long double>(vs[static_cast<size_t>(y)]) * vs[static_cast<size_t>(y)];
+                int from = centre;
+                for (int x = 0; x < centre; ++x) {
+                    const long double u = us[static_cast<size_t>(x)];
+                    const float d = F(u * u + vv);
+                    if (d < 0.5929f) {
+                        from = x;
+                        break;
                     }
+                    row[x] = d >= 1.0f ? Outside : RingStrength(d);
                 }
-                out[x] = MixPixel(px, t * look.Strength, lookColour);
+                int to = centre;
+                for (int x = w - 1; x >= centre; --x) {
+                    const int mx = mirror[static_cast<size_t>(x)];
+                    if (mx >= 0 && mx < from) {
+                        row[x] = row[mx]; // the mirror column on the left has exactly the same d
+                        continue;
+                    }
+                    const long double u = us[static_cast<size_t>(x)];
+                    const float d = F(u * u + vv);
+                    if (d < 0.5929f) {
+                        to = x + 1;
+                        break;
+                    }
+                    row[x] = d >= 1.0f ? Outside : RingStrength(d);
+                }
+                discFrom[static_cast<size_t>(y)] = from;
+                discTo[static_cast<size_t>(y)] = to;
+            }
+            const std::uint32_t* source = sourceRows[static_cast<size_t>(y)];
+            const int from = discFrom[static_cast<size_t>(y)], to = discTo[static_cast<size_t>(y)];
+            for (size_t index : order) {
+                const TRingLook& look = Looks.begin()[index];
+                const TDiscTable& discTable = discTables[index];
+                std::uint32_t* out = lookRows[index * static_cast<size_t>(h) + static_cast<size_t>(y)];
+                for (int x = from; x < to; ++x) out[x] = discTable.Apply(source[x]);
+                for (int x = 0; x < w; ++x) {
+                    if (x == from) x = to; // past the disc
+                    if (x >= w) break;
+                    const float ring = row[x];
+                    if (ring == Outside) continue;
+                    float t = ring;
+                    std::uint32_t px = source[x];
+                    if (look.Glow) {
+                        t = 2.0f * t;
+                        if (t > 1.0f) {
+                            px = 0xFFFFFFFFu;
+                            t = 2.0f - t;
+                        }
+                    }
+                    out[x] = MixPixel(px, t * look.Strength, lookColour);
+                }
             }
         }
+    };
+    // A large look (a circle on a high-density screen, say) is shared with a second core: the lower
+    // rows are done beside the upper ones, working out their strengths instead of copying them.
+    constexpr long SharedFrom = 60000;
+    std::thread lower;
+    int done = h;
+    if (static_cast<long>(w) * h >= SharedFrom && std::thread::hardware_concurrency() > 1) {
+        const int half = h / 2;
+        try {
+            lower = std::thread([&rows, half, h] {
+                std::fesetround(FE_TONEAREST); // the rounding mode is each thread's own
+                rows(half, h);
+            });
+            done = half;
+        } catch (const std::system_error&) {
+            // No thread to be had: this one does all the rows.
+        }
     }
+    rows(0, done);
+    if (lower.joinable()) lower.join();
     std::fesetround(savedRounding);
 }
 
