@@ -29,67 +29,57 @@ std::vector<TBoardHighlight*> CirclesOf(TMainForm& form) {
             form.dipSwitchHighlight};
 }
 
-// A new main window, shown, its circles hidden, painted for the first time (the photograph is
-// decoded on that first paint).
-void MainWindowFirstPaintWithoutCircles(benchmark::State& state) {
+// A new main window, shown, its circles hidden, painted for the first time by the given paint
+// (the photograph is decoded on that first paint).
+template <typename PaintWindow>
+void FirstPaintWithoutCircles(benchmark::State& state, PaintWindow paint) {
     for (auto _ : state) {
         auto form = std::make_unique<TMainForm>(nullptr);
         for (TBoardHighlight* c : CirclesOf(*form)) c->SetVisible(false);
         form->SetVisible(true);
         auto start = Clock::now();
-        QPixmap picture = form->Widget()->grab();
+        const int width = paint(form->Widget());
         state.SetIterationTime(Seconds(start));
-        benchmark::DoNotOptimize(picture.width());
+        benchmark::DoNotOptimize(width);
     }
 }
-BENCHMARK(MainWindowFirstPaintWithoutCircles)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// The three looks of all five circles, as their first paints render them.
-void RenderLooksOfAllCircles(benchmark::State& state) {
+// The looks of all five circles, as their first paints (by the given paint) render them at the
+// given ratio.
+template <typename PaintWindow>
+void LooksOfAllCircles(benchmark::State& state, PaintWindow paint, double ratio) {
     auto form = std::make_unique<TMainForm>(nullptr);
     form->SetVisible(true);
-    form->Widget()->grab();
+    paint(form->Widget());
     auto circles = CirclesOf(*form);
+    if (circles[0]->LooksRatio() != ratio) state.SkipWithError("the circles were not drawn at the ratio measured");
     for (auto _ : state) {
-        for (TBoardHighlight* c : circles) c->RenderLooks();
+        for (TBoardHighlight* c : circles) c->RenderLooks(ratio);
         benchmark::DoNotOptimize(circles[0]->NormalBitmap().Width());
     }
 }
+
+// The two paints: as on this screen, and into an image at a pixel ratio of 2, as on a high-density one.
+int PaintOnScreen(QWidget* w) { return w->grab().width(); }
+int PaintAtRatio2(QWidget* w) {
+    QImage image(w->size() * 2, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2.0);
+    w->render(&image);
+    return image.width();
+}
+
+void MainWindowFirstPaintWithoutCircles(benchmark::State& state) { FirstPaintWithoutCircles(state, PaintOnScreen); }
+BENCHMARK(MainWindowFirstPaintWithoutCircles)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void RenderLooksOfAllCircles(benchmark::State& state) { LooksOfAllCircles(state, PaintOnScreen, 1.0); }
 BENCHMARK(RenderLooksOfAllCircles)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The same two on a high-density screen (a pixel ratio of 2): the first paint draws the double-size
 // photograph (decoding it), and the looks are blended at device resolution over it.
-QImage RenderAtRatio2(QWidget* widget) {
-    QImage image(widget->size() * 2, QImage::Format_RGB32);
-    image.setDevicePixelRatio(2.0);
-    widget->render(&image);
-    return image;
-}
-
-void MainWindowFirstPaintWithoutCircles2x(benchmark::State& state) {
-    for (auto _ : state) {
-        auto form = std::make_unique<TMainForm>(nullptr);
-        for (TBoardHighlight* c : CirclesOf(*form)) c->SetVisible(false);
-        form->SetVisible(true);
-        auto start = Clock::now();
-        QImage picture = RenderAtRatio2(form->Widget());
-        state.SetIterationTime(Seconds(start));
-        benchmark::DoNotOptimize(picture.width());
-    }
-}
+void MainWindowFirstPaintWithoutCircles2x(benchmark::State& state) { FirstPaintWithoutCircles(state, PaintAtRatio2); }
 BENCHMARK(MainWindowFirstPaintWithoutCircles2x)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
-void RenderLooksOfAllCircles2x(benchmark::State& state) {
-    auto form = std::make_unique<TMainForm>(nullptr);
-    form->SetVisible(true);
-    RenderAtRatio2(form->Widget());
-    auto circles = CirclesOf(*form);
-    if (circles[0]->LooksRatio() != 2.0) state.SkipWithError("the circles were not drawn at a ratio of 2");
-    for (auto _ : state) {
-        for (TBoardHighlight* c : circles) c->RenderLooks(2.0);
-        benchmark::DoNotOptimize(circles[0]->NormalBitmap().Width());
-    }
-}
+void RenderLooksOfAllCircles2x(benchmark::State& state) { LooksOfAllCircles(state, PaintAtRatio2, 2.0); }
 BENCHMARK(RenderLooksOfAllCircles2x)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // A circle's paint once its looks exist, onto a surface of its size, and a plain copy of one look.

@@ -288,8 +288,11 @@ void Install() { QAccessible::installFactory(Factory); }
 void WindowMade(QWidget* Window, TControl* Control) {
     Window->setProperty("layerControl", QVariant::fromValue(static_cast<void*>(Control)));
     // A description that the toolkit made while it built the window is made again from the factory.
-    if (QAccessible::isActive() && qobject_cast<QComboBox*>(Window))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(Window)));
+    if (QAccessible::isActive() && qobject_cast<QComboBox*>(Window)) {
+        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(Window);
+        if (made && !dynamic_cast<TNamedComboAccessible*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }
 
 void ControlGone(TControl* Control) {
@@ -307,13 +310,9 @@ void Changed(TControl* Control, TAccessibleChange What) {
     QAccessibleInterface* iface = InterfaceOf(Control);
     if (!iface) return;
     switch (What) {
-    case acName: {
-        QAccessibleEvent e(iface, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&e);
-        break;
-    }
+    case acName:
     case acDescription: {
-        QAccessibleEvent e(iface, QAccessible::DescriptionChanged);
+        QAccessibleEvent e(iface, What == acName ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&e);
         break;
     }

@@ -25,6 +25,13 @@ private:
     QPainter FPainter;
 };
 
+namespace {
+EOutOfResources OutOfMemoryFor(int width, int height) {
+    return EOutOfResources("Out of memory for a bitmap of " + std::to_string(width) + " x " + std::to_string(height) +
+                           " pixels");
+}
+} // namespace
+
 TBitmap::TBitmap() : FImage(std::make_unique<QImage>()) {}
 
 TBitmap::~TBitmap() { FCanvas.reset(); }
@@ -46,8 +53,7 @@ void TBitmap::Resize(int width, int height, bool clear) {
         *FImage = QImage();
     } else {
         QImage image(width, height, QImage::Format_RGB32);
-        if (image.isNull()) throw EOutOfResources("Out of memory for a bitmap of " + std::to_string(width) + " x " +
-                                                  std::to_string(height) + " pixels");
+        if (image.isNull()) throw OutOfMemoryFor(width, height);
         if (clear) image.fill(Qt::white);
         image.setDevicePixelRatio(FPixelRatio);
         *FImage = std::move(image);
@@ -98,8 +104,7 @@ void TBitmap::AssignScaled(const TBitmap& Source, int width, int height) {
     EndPaint();
     QImage scaled = Source.Image().scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                         .convertToFormat(QImage::Format_RGB32);
-    if (scaled.isNull()) throw EOutOfResources("Out of memory for a bitmap of " + std::to_string(width) + " x " +
-                                               std::to_string(height) + " pixels");
+    if (scaled.isNull()) throw OutOfMemoryFor(width, height);
     scaled.setDevicePixelRatio(FPixelRatio);
     *FImage = std::move(scaled);
     FWidth = width;

@@ -139,9 +139,7 @@ void TForm::SetCaption(const std::string& v) {
     AccessibleChanged(acName);
 }
 
-TAccessibleRole TForm::AccessibleRole() const {
-    return Application && Application->MainForm() == this ? arWindow : arDialog;
-}
+TAccessibleRole TForm::AccessibleRole() const { return IsMainForm() ? arWindow : arDialog; }
 
 std::string TForm::AccessibleName() const {
     std::string name = TWinControl::AccessibleName();

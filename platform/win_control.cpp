@@ -30,8 +30,6 @@ TShiftState ShiftFrom(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
 // The virtual key of a key the layer's controls handle, or 0.
 std::uint16_t KeyFrom(int key) {
     switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VK_TAB;
     case Qt::Key_Return:
     case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Escape: return VK_ESCAPE;
@@ -513,7 +511,6 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
         if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
         std::uint16_t key = KeyFrom(ke->key());
         if (!key) return false;
-        if (key == VK_TAB) return false; // the toolkit moves the focus along the tab order
         // A held Return or Space presses once: its repeats would press whatever took the focus.
         if (ke->isAutoRepeat() && (key == VK_RETURN || key == VK_SPACE)) {
             ke->accept();
@@ -525,8 +522,6 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
         return true;
     }
     case QEvent::FocusIn: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) SetKeyboardCues(true);
         EnsureFocusedChild();
         if (FFocusedChild) {
             FFocusedChild->Invalidate();

@@ -110,6 +110,14 @@ client_geometry() {
   HEIGHT=$(awk '/^  Height:/ {print $2}' <<<"$info")
 }
 
+# close_setup [WHAT]: asks the window manager to close the main window, as its close button does,
+# and fails unless the program then ends with 0; WHAT names the program in the failure.
+close_setup() {
+  wmctrl -i -c "$SETUP_WINDOW"
+  wait_setup_exit 60
+  [[ "$SETUP_STATUS" -eq 0 ]] || fail "${1:-the program} ended with $SETUP_STATUS"
+}
+
 # dismiss_help: waits for the help window that opens by itself after start-up and closes it.
 dismiss_help() {
   wait_for 30 window_titled "Help" || fail "the help window did not open by itself"

@@ -170,15 +170,47 @@ void TBoardHighlight::RenderLooks(double Ratio) {
     }
     TBitmap& under = *FBackground;
     under.SetSizeForOverwrite(dw, dh); // the board's colour or its picture covers every pixel
-    if (w > 0 && h > 0 && Ratio != 1.0) {
-        // At device resolution: the board's colour, the photograph as the board draws it at this
-        // ratio, and the normal looks of the earlier circles made for the same ratio.
+    if (w > 0 && h > 0) {
+        // What lies under the circle: the board's picture as the board image draws it, with the
+        // normal looks of the circles before this one that overlap it. Where the picture does not
+        // reach, the board's own colour shows.
         auto* board = dynamic_cast<TBoardImage*>(Parent());
-        under.Canvas().Brush().Color = Parent() ? Parent()->Color() : clBtnFace;
-        under.Canvas().FillRect({0, 0, dw, dh});
-        if (const TBitmap* fine = board ? board->DevicePicture(Ratio) : nullptr) {
-            const TRect dest = board->DestRect();
-            CopyPixels(*fine, device(dest.Left - Left()), device(dest.Top - Top()), under);
+        auto fillWithBoardColour = [&] {
+            TCanvas& canvas = under.Canvas();
+            canvas.Brush().Color = Parent() ? Parent()->Color() : clBtnFace;
+            canvas.FillRect({0, 0, dw, dh});
+        };
+        if (Ratio != 1.0) {
+            // At device resolution: the photograph as the board draws it at this ratio.
+            fillWithBoardColour();
+            if (const TBitmap* fine = board ? board->DevicePicture(Ratio) : nullptr) {
+                const TRect dest = board->DestRect();
+                CopyPixels(*fine, device(dest.Left - Left()), device(dest.Top - Top()), under);
+            }
+        } else {
+            TGraphic* graphic = board ? board->Picture().Graphic() : nullptr;
+            TRect at{};
+            if (graphic) {
+                TRect dest = board->DestRect();
+                at = Bounds(dest.Left - Left(), dest.Top - Top(), dest.Width(), dest.Height());
+            }
+            // A damaged picture draws nothing, so the board's colour lies under the whole circle.
+            if (graphic && graphic->Broken()) graphic = nullptr;
+            if (!graphic || at.Left > 0 || at.Top > 0 || at.Right < w || at.Bottom < h) fillWithBoardColour();
+            if (graphic) {
+                try {
+                    auto* jpeg = dynamic_cast<TJPEGImage*>(graphic);
+                    if (jpeg && at.Width() == jpeg->Width() && at.Height() == jpeg->Height())
+                        CopyPixels(jpeg->Bitmap(), at.Left, at.Top, under); // one picture pixel per screen pixel
+                    else
+                        under.Canvas().StretchDraw(at, *graphic);
+                } catch (...) {
+                    // The picture turned out to be damaged here: its error is reported, and the
+                    // looks are made over the board's colour all the same.
+                    fillWithBoardColour();
+                    Application->HandleException(this);
+                }
+            }
         }
         if (board)
             for (int i = 0; i < board->ControlCount() && board->Controls(i) != this; ++i) {
@@ -187,47 +219,6 @@ void TBoardHighlight::RenderLooks(double Ratio) {
                 TRect a = earlier->BoundsRect(), b = BoundsRect();
                 if (a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top) continue;
                 CopyPixels(earlier->NormalBitmap(), device(a.Left - b.Left), device(a.Top - b.Top), under);
-            }
-    } else if (w > 0 && h > 0) {
-        // What lies under the circle: the board's picture as the board image draws it, with the
-        // normal looks of the circles before this one that overlap it. Where the picture does not
-        // reach, the board's own colour shows.
-        auto* board = dynamic_cast<TBoardImage*>(Parent());
-        TGraphic* graphic = board ? board->Picture().Graphic() : nullptr;
-        TRect at{};
-        if (graphic) {
-            TRect dest = board->DestRect();
-            at = Bounds(dest.Left - Left(), dest.Top - Top(), dest.Width(), dest.Height());
-        }
-        // A damaged picture draws nothing, so the board's colour lies under the whole circle.
-        if (graphic && graphic->Broken()) graphic = nullptr;
-        auto fillWithBoardColour = [&] {
-            TCanvas& canvas = under.Canvas();
-            canvas.Brush().Color = Parent() ? Parent()->Color() : clBtnFace;
-            canvas.FillRect({0, 0, w, h});
-        };
-        if (!graphic || at.Left > 0 || at.Top > 0 || at.Right < w || at.Bottom < h) fillWithBoardColour();
-        if (graphic) {
-            try {
-                auto* jpeg = dynamic_cast<TJPEGImage*>(graphic);
-                if (jpeg && at.Width() == jpeg->Width() && at.Height() == jpeg->Height())
-                    CopyPixels(jpeg->Bitmap(), at.Left, at.Top, under); // one picture pixel per screen pixel
-                else
-                    under.Canvas().StretchDraw(at, *graphic);
-            } catch (...) {
-                // The picture turned out to be damaged here: its error is reported, and the looks
-                // are made over the board's colour all the same.
-                fillWithBoardColour();
-                Application->HandleException(this);
-            }
-        }
-        if (board)
-            for (int i = 0; i < board->ControlCount() && board->Controls(i) != this; ++i) {
-                auto* earlier = dynamic_cast<TBoardHighlight*>(board->Controls(i));
-                if (!earlier || !earlier->FRendered || !earlier->Visible()) continue;
-                TRect a = earlier->BoundsRect(), b = BoundsRect();
-                if (a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top) continue;
-                CopyPixels(earlier->NormalBitmap(), a.Left - b.Left, a.Top - b.Top, under);
             }
     }
     NormalBitmap();

@@ -59,7 +59,5 @@ xdotool key Escape
 wait_for 30 no_window_titled "PC/104 Connector" || fail "Escape left the popup open"
 wait_for 10 focused_is "PC/104 Connector" || fail "after Escape the focus is on: $(atspi focused)"
 
-wmctrl -i -c "$SETUP_WINDOW"
-wait_setup_exit 60
-[[ "$SETUP_STATUS" -eq 0 ]] || fail "the program ended with $SETUP_STATUS"
+close_setup
 echo "PASS: circles, photograph and popups read through AT-SPI; Tab, Right, Return and Escape drive the board"

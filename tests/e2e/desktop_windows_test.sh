@@ -45,7 +45,5 @@ fills_work_area() {
 wait_for 30 fills_work_area ||
   fail "un-maximised, the main window is at $OX,$OY and $OWIDTH x $OHEIGHT, not the work area $AREA_X,$AREA_Y and $AREA_WIDTH x $AREA_HEIGHT"
 
-wmctrl -i -c "$SETUP_WINDOW"
-wait_setup_exit 60
-[[ "$SETUP_STATUS" -eq 0 ]] || fail "the program ended with $SETUP_STATUS"
+close_setup
 echo "PASS: title-bar leave closed the popup, Esc closed a popup, support cleared the menu bar, un-maximised filled the work area"

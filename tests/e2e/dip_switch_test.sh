@@ -19,7 +19,5 @@ wait_for 30 combo_changed || fail "the combo box's text did not change after a p
 "$SCREEN_PROBE" save "$E2E_WORKDIR/after.png"
 window_titled "Dip Switches" >/dev/null || fail "the popup closed"
 
-wmctrl -i -c "$SETUP_WINDOW"
-wait_setup_exit 60
-[[ "$SETUP_STATUS" -eq 0 ]] || fail "the program ended with $SETUP_STATUS"
+close_setup
 echo "PASS: a press on the switch picture moved a knob and changed the combo box's text"

@@ -33,7 +33,5 @@ for entry in "o:Help" "t:Technical Support"; do
   [[ $(count_titled "$title") -eq 1 ]] || fail "choosing the entry twice gave $(count_titled "$title") \"$title\" windows"
 done
 
-wmctrl -i -c "$SETUP_WINDOW"
-wait_setup_exit 60
-[[ "$SETUP_STATUS" -eq 0 ]] || fail "the program ended with $SETUP_STATUS"
+close_setup
 echo "PASS: help opened by itself, Start began the tour, the Help menu showed one window of each"

@@ -40,7 +40,5 @@ differ=$("$SCREEN_PROBE" differences "$BX" "$BY" "$BW" "$BH" "$snapshots/main_wi
 xdotool mousemove $((BX - 4 + 864)) $((BY - 6 + 216))
 wait_for 30 window_titled "Dip Switches" || fail "moving onto the DIP-switch circle opened no popup"
 
-wmctrl -i -c "$SETUP_WINDOW"
-wait_setup_exit 60
-[[ "$SETUP_STATUS" -eq 0 ]] || fail "the program ended with $SETUP_STATUS"
+close_setup
 echo "PASS: a ${BW} x ${BH} photograph, $most % uniform 2 x 2 blocks, identical to the ratio-2 rendering, hover opens popups"

@@ -17,7 +17,5 @@ xdotool mousemove 1000 150
 sleep 1 # give a wrongly closing popup the time to go; the check below is on a state, not a wait
 window_titled "PCI/104 Connector" >/dev/null || fail "the clicked PCI/104 popup closed when the mouse moved away"
 
-wmctrl -i -c "$SETUP_WINDOW"
-wait_setup_exit 60
-[[ "$SETUP_STATUS" -eq 0 ]] || fail "the program ended with $SETUP_STATUS"
+close_setup
 echo "PASS: hover opened and closed the DIP-switch popup; a click pinned the PCI/104 popup"

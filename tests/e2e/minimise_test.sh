@@ -65,7 +65,5 @@ minimise "$help" || fail "the window manager did not minimise the help window"
 choose_menu_entry h o
 wait_for 30 is_viewable "$help" || fail "the Help menu did not bring back the minimised help window"
 
-wmctrl -i -c "$SETUP_WINDOW"
-wait_setup_exit 60
-[[ "$SETUP_STATUS" -eq 0 ]] || fail "the program ended with $SETUP_STATUS"
+close_setup
 echo "PASS: minimised popups came back through their circle, menu entry and Next; the help window through the Help menu"

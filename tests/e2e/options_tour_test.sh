@@ -25,7 +25,5 @@ xdotool click 1
 wait_for 30 window_titled "PCI/104 Connector" || fail "Next from Header 2 did not reach PCI/104 Connector"
 wait_for 30 no_window_titled "Header 2" || fail "Next left Header 2 open"
 
-wmctrl -i -c "$SETUP_WINDOW"
-wait_setup_exit 60
-[[ "$SETUP_STATUS" -eq 0 ]] || fail "the program ended with $SETUP_STATUS"
+close_setup
 echo "PASS: Options lists the four connectors in order; Next from Header 2 reached PCI/104 Connector"

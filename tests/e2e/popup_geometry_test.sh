@@ -48,7 +48,5 @@ wait_for 30 window_titled "Header 1" || fail "the third Options entry opened no 
 client_geometry "$(window_titled "Header 1")"
 [[ "$WIDTH x $HEIGHT" == "201 x 118" ]] || fail "a popup built afterwards is $WIDTH x $HEIGHT, not 201 x 118"
 
-wmctrl -i -c "$SETUP_WINDOW"
-wait_setup_exit 60
-[[ "$SETUP_STATUS" -eq 0 ]] || fail "the program ended with $SETUP_STATUS"
+close_setup
 echo "PASS: popups kept their size and place over 12 re-shows of each kind; a later popup had its own size"

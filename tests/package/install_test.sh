@@ -28,9 +28,7 @@ wait_setup_window
 class=$(xprop -id "$SETUP_WINDOW" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"/\2/p')
 [[ -n "$wm_class" && "$class" == "$wm_class" ]] || fail "the window's class is \"$class\", the desktop entry expects \"$wm_class\""
 dismiss_help
-wmctrl -i -c "$SETUP_WINDOW"
-wait_setup_exit 60
-[[ "$SETUP_STATUS" -eq 0 ]] || fail "the installed program ended with $SETUP_STATUS"
+close_setup "the installed program"
 
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq hx-octser-setup >/dev/null || fail "apt-get could not remove the package"
 if dpkg-query -W -f='${Status}' hx-octser-setup 2>/dev/null | grep -q "ok installed"; then

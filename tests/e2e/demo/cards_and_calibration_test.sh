@@ -78,9 +78,7 @@ stopped=$(list_hash)
 sleep 0.5
 [[ $(list_hash) == "$stopped" ]] || fail "Stop did not end the passes"
 
-wmctrl -i -c "$SETUP_WINDOW"
-wait_setup_exit 60
-[[ "$SETUP_STATUS" -eq 0 ]] || fail "the program ended with $SETUP_STATUS"
+close_setup
 
 # --- no card: the title says so, and calibration ends in the failure box
 start_demo "$empty" "No HX-OCTSER Series Card Found"
@@ -98,7 +96,5 @@ wait_for 30 no_window_titled "Total A/D failure" || fail "Cancel did not close t
 sleep 0.5
 no_window_titled "Total A/D failure" || fail "calibration went on after Cancel"
 
-wmctrl -i -c "$SETUP_WINDOW"
-wait_setup_exit 60
-[[ "$SETUP_STATUS" -eq 0 ]] || fail "the program ended with $SETUP_STATUS"
+close_setup
 echo "PASS: cards listed in address order, title follows the listing, calibration runs and fails as it should"
