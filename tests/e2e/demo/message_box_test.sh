@@ -10,6 +10,10 @@ pci_function "$tree" 0000:04:00.0 0x6A3E 0x0008 1 10
 pci_function "$tree" 0000:05:00.0 0x6A3E 0xFFFF 1 10 # reads as all ones: the card did not answer
 
 start_setup --pci-devices "$tree"
+# The main window is captioned plain "Setup" too until its first idle moment gives it the board's
+# title, so the box is looked for once the main window has its long caption.
+main_titled() { xdotool search --all --onlyvisible --pid "$SETUP_PID" --name "^Setup - " 2>/dev/null | head -n1 | grep .; }
+wait_for 60 main_titled || { cat "$E2E_WORKDIR/setup.log"; fail "the main window did not get its caption"; }
 wait_for 60 window_titled "Setup" || { cat "$E2E_WORKDIR/setup.log"; fail "no message box captioned Setup appeared"; }
 box=$(window_titled "Setup")
 
@@ -23,8 +27,7 @@ client_geometry "$box"
 xdotool mousemove $((X + WIDTH - 50)) $((Y + HEIGHT - 22)) click 1
 wait_for 30 no_window_titled "Setup" || fail "a click on the message box's button did not answer it"
 wait_for 30 window_titled "Help" || fail "the help window did not open once the box was answered"
-main=$(xdotool search --all --onlyvisible --pid "$SETUP_PID" --name "^Setup - " | head -n1)
-[[ -n "$main" ]] || fail "the main window is gone"
+main=$(main_titled) || fail "the main window is gone"
 
 wmctrl -i -c "$main"
 wait_setup_exit 60
