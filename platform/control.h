@@ -146,6 +146,10 @@ protected:
 
     // Told after the bounds changed.
     virtual void BoundsChanged(const TRect& OldBounds);
+    // A control that places itself in its parent (a picture kept centred) does it here. Called when
+    // the control's window is shown and whenever the shown parent's size changes, so that the
+    // control is in its place before it is painted.
+    virtual void PlaceInParent() {}
     virtual void VisibleChanged() {}
     virtual void FontChanged() { Invalidate(); }
     void OnFontChange(TObject*);

@@ -303,7 +303,9 @@ void TForm::BoundsChanged(const TRect& OldBounds) {
         FSyncingGeometry = false;
         LayoutWindow();
     }
-    if ((OldBounds.Width() != FWidth || OldBounds.Height() != FHeight) && OnResize) OnResize(this);
+    if (OldBounds.Width() == FWidth && OldBounds.Height() == FHeight) return;
+    PlaceChildren();
+    if (OnResize) OnResize(this);
 }
 
 int TForm::ClientWidth() const {
@@ -361,8 +363,7 @@ void TForm::WindowGeometryChanged() {
     FWidth = width;
     FHeight = height;
     if (resized) {
-        // Controls that place themselves while painting (such as a picture kept centred) must repaint.
-        for (int i = 0; i < ControlCount(); ++i) Controls(i)->Invalidate();
+        PlaceChildren();
         if (OnResize) OnResize(this);
     }
 }

@@ -192,8 +192,16 @@ void TWinControl::UpdateGeometry() {
 
 void TWinControl::BoundsChanged(const TRect& OldBounds) {
     UpdateGeometry();
-    if (OldBounds.Width() != FWidth || OldBounds.Height() != FHeight) AlignControls();
-    if ((OldBounds.Width() != FWidth || OldBounds.Height() != FHeight) && OnResize) OnResize(this);
+    if (OldBounds.Width() == FWidth && OldBounds.Height() == FHeight) return;
+    AlignControls();
+    PlaceChildren();
+    if (OnResize) OnResize(this);
+}
+
+void TWinControl::PlaceChildren() {
+    if (!FWidget || !FWidget->isVisible()) return;
+    for (TControl* c : std::vector<TControl*>(FControls)) c->PlaceInParent();
+    for (TWinControl* c : std::vector<TWinControl*>(FWinControls)) c->PlaceInParent();
 }
 
 void TWinControl::FontChanged() {
@@ -533,6 +541,9 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
     case QEvent::FocusOut:
         if (FFocusedChild) FFocusedChild->Invalidate();
         if (OnExit) OnExit(this);
+        return false;
+    case QEvent::Show:
+        PlaceInParent();
         return false;
     default:
         return false;

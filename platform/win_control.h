@@ -26,6 +26,8 @@ public:
     // Places the aligned children (top, bottom, left, right, then client) and moves the others as
     // their anchors say; run whenever the client area changes size.
     void AlignControls();
+    // Lets every child place itself (PlaceInParent) while this control's window is shown.
+    void PlaceChildren();
 
     // --- painting
     TCanvas& Canvas() { return FCanvas; }

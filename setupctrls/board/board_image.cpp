@@ -132,7 +132,7 @@ bool TBoardImage::CanAutoSize(int& NewWidth, int& NewHeight) {
     return true;
 }
 
-void TBoardImage::Paint() {
+void TBoardImage::PlaceInParent() {
     if (!FDesignPosSaved) {
         FDesignLeft = Left();
         FDesignTop = Top();
@@ -143,6 +143,10 @@ void TBoardImage::Paint() {
         SetLeft((Parent()->Width() - Width()) / 2);
         SetTop((Parent()->Height() - Height()) / 2);
     }
+}
+
+void TBoardImage::Paint() {
+    PlaceInParent();
     bool saved = FDrawing;
     FDrawing = true;
     struct Restore {

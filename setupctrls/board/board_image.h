@@ -48,13 +48,17 @@ public:
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* Value) { FMenu = Value; }
 
-    // Left and Top as they were at the first paint, before any centring.
+    // Left and Top as the description put them, recorded before the first centring.
     int DesignLeft() const { return FDesignLeft; }
     int DesignTop() const { return FDesignTop; }
 
     // The rectangle the picture is drawn into, in client coordinates.
     TRect DestRect();
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
+    // Records the design position the first time, then centres the image in its parent. Done when
+    // the image is shown and whenever its parent changes size, so that it is in place before it is
+    // painted, and again at every paint.
+    void PlaceInParent() override;
     void Paint() override;
 
     // --- keyboard and assistive technology

@@ -22,11 +22,12 @@ public:
         TBoardImage::Invalidate();
     }
     void Paint() override {
-        ++Paints;
+        if (++Paints == 1) FirstPaintedAt = {Left(), Top()};
         TBoardImage::Paint();
     }
     int Invalidations = 0;
     int Paints = 0;
+    TPoint FirstPaintedAt{-1, -1}; // where the image was when its first paint began
 };
 
 std::unique_ptr<TPicture> PictureOfSize(int w, int h) {
@@ -170,7 +171,8 @@ TEST_F(BoardImageTest, CanAutoSizeProposesThePictureSizeAlongTheFreeDirections) 
     }
 }
 
-// On a real window: the parent's outer size decides, and a resize re-centres at the next paint.
+// On a real window: the parent's outer size decides; the image is centred before its first paint
+// (a first frame never shows it in its design place) and follows every resize.
 TEST(BoardImageOnAForm, CentresOnTheWindowsOuterSizeAndFollowsResizing) {
     TComponent owner(nullptr);
     auto* form = new TForm(&owner);
@@ -184,10 +186,14 @@ TEST(BoardImageOnAForm, CentresOnTheWindowsOuterSizeAndFollowsResizing) {
     form->SetVisible(true);
     ASSERT_TRUE(WaitUntil([&] { return image->Paints > 0 && image->Left() == (form->Width() - 600) / 2; }));
     EXPECT_EQ(image->Top(), (form->Height() - 561) / 2);
+    EXPECT_EQ(image->FirstPaintedAt.X, image->Left());
+    EXPECT_EQ(image->FirstPaintedAt.Y, image->Top());
     EXPECT_EQ(image->DesignLeft(), 134);
     EXPECT_EQ(image->DesignTop(), 34);
+    const int paints = image->Paints;
     form->SetBounds(10, 10, 1001, 801);
-    ASSERT_TRUE(WaitUntil([&] { return image->Left() == (form->Width() - 600) / 2; }));
+    EXPECT_EQ(image->Paints, paints);
+    EXPECT_EQ(image->Left(), (form->Width() - 600) / 2);
     EXPECT_EQ(image->Top(), (form->Height() - 561) / 2);
     EXPECT_EQ(image->DesignLeft(), 134);
     form->SetVisible(false);

@@ -46,9 +46,10 @@ TEST_F(HighDensityTest, DevicePictureIsTheDoublePhotographScaledOnlyWhenTheRatio
         EXPECT_EQ(fine->Width(), c.Width) << c.Ratio;
         EXPECT_EQ(fine->Height(), c.Height) << c.Ratio;
         EXPECT_EQ(fine->PixelRatio(), c.Ratio);
-        if (c.Ratio == 2.0)
+        if (c.Ratio == 2.0) {
             for (auto [x, y] : {std::pair{0, 0}, std::pair{601, 333}, std::pair{1199, 1121}})
                 EXPECT_EQ(fine->Pixel(x, y), decoded.Pixel(x, y)) << "pixel for pixel at (" << x << ", " << y << ")";
+        }
     }
 }
 
