@@ -1,6 +1,12 @@
-// Process start to the first paint of the main window, and peak memory, against a bare maximised
-// Qt main window with a menu bar; both on the offscreen platform. The two are started in turn,
-// pair after pair, so that a change in the machine's load touches both alike; medians are compared.
+// Process start to the end of the main window's first complete frame, against a bare maximised Qt
+// main window with a menu bar measured the same way (startup_probe):
+//  - the time, on the offscreen platform and, when DISPLAY names an X server, under it; the two
+//    are started in turn, pair after pair, so that a change in the machine's load touches both
+//    alike, and medians are compared;
+//  - the peak memory, from the offscreen pairs;
+//  - the instructions, counted by valgrind's callgrind (which does not vary with the load), over
+//    all threads, and on the main thread alone: the work the first frame waits for, as work done
+//    on a worker thread meanwhile overlaps it.
 #include "bench_report.h"
 
 #include <benchmark/benchmark.h>
@@ -10,11 +16,13 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 std::string ProbePath;
+std::string OffscreenPlatform;
 
 long long NowNs() {
     timespec now;
@@ -22,17 +30,17 @@ long long NowNs() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Runs the probe once; returns false when it did not report.
-bool RunProbe(const char* mode, double& seconds, double& peakMiB) {
-    std::string command = ProbePath + " " + mode;
+// Runs the probe once on the given platform; returns false when it did not report.
+bool RunProbe(const std::string& platform, const char* mode, double& seconds, double& peakMiB) {
+    std::string command = "QT_QPA_PLATFORM='" + platform + "' " + ProbePath + " " + mode;
     long long start = NowNs();
     FILE* out = popen(command.c_str(), "r");
     if (!out) return false;
-    long long paintedAt = 0;
+    long long completeAt = 0;
     long peakKb = 0;
-    bool ok = std::fscanf(out, "%lld %ld", &paintedAt, &peakKb) == 2;
+    bool ok = std::fscanf(out, "%lld %ld", &completeAt, &peakKb) == 2;
     pclose(out);
-    seconds = (paintedAt - start) / 1e9;
+    seconds = (completeAt - start) / 1e9;
     peakMiB = peakKb / 1024.0;
     return ok;
 }
@@ -42,12 +50,12 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void StartupToFirstPaint(benchmark::State& state) {
+void FirstCompleteFrame(benchmark::State& state, const std::string& platform) {
     std::vector<double> bare, setup, bareMem, setupMem;
     for (auto _ : state) {
         double b = 0, s = 0, bm = 0, sm = 0;
-        if (!RunProbe("bare", b, bm) || !RunProbe("setup", s, sm)) {
-            state.SkipWithError("the probe did not report its first paint");
+        if (!RunProbe(platform, "bare", b, bm) || !RunProbe(platform, "setup", s, sm)) {
+            state.SkipWithError("the probe did not report its first complete frame");
             return;
         }
         bare.push_back(b);
@@ -63,7 +71,72 @@ void StartupToFirstPaint(benchmark::State& state) {
     state.counters["setup_peak_MiB"] = Median(setupMem);
     state.counters["extra_peak_MiB"] = Median(setupMem) - Median(bareMem);
 }
-BENCHMARK(StartupToFirstPaint)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+void FirstCompleteFrameOffscreen(benchmark::State& state) { FirstCompleteFrame(state, OffscreenPlatform); }
+
+void FirstCompleteFrameXvfb(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state.SkipWithError("no X server: run it as scripts/bench does, in scripts/x-session");
+        return;
+    }
+    FirstCompleteFrame(state, "xcb");
+}
+
+struct TInstructions {
+    double Total = 0;
+    double MainThread = 0;
+};
+
+// The instructions of one run of the probe under callgrind, in millions: the sum over its threads
+// and the main thread's own (the first thread's profile).
+bool CountInstructions(const char* mode, TInstructions& counted) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("startup-bench-callgrind-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::string command = "QT_QPA_PLATFORM='" + OffscreenPlatform +
+                                "' valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file=" +
+                                (dir / "out").string() + " " + ProbePath + " " + mode + " >/dev/null 2>&1";
+    const bool ran = std::system(command.c_str()) == 0;
+    counted = {};
+    bool mainSeen = false;
+    if (ran)
+        for (const fs::directory_entry& file : fs::directory_iterator(dir)) {
+            // Each thread's profile ends in "-NN" and holds a "totals: N" line.
+            std::ifstream in(file.path());
+            std::string line;
+            while (std::getline(in, line))
+                if (line.rfind("totals:", 0) == 0) {
+                    const double n = std::strtod(line.c_str() + 7, nullptr) / 1e6;
+                    counted.Total += n;
+                    if (file.path().filename().string().ends_with("-01")) {
+                        counted.MainThread = n;
+                        mainSeen = true;
+                    }
+                }
+        }
+    fs::remove_all(dir);
+    return ran && mainSeen;
+}
+
+void InstructionsToFirstCompleteFrame(benchmark::State& state) {
+    TInstructions bare, setup;
+    for (auto _ : state) {
+        if (!CountInstructions("bare", bare) || !CountInstructions("setup", setup)) {
+            state.SkipWithError("callgrind could not count the probe's instructions (is valgrind installed?)");
+            return;
+        }
+    }
+    state.counters["bare_Minstr"] = bare.Total;
+    state.counters["setup_Minstr"] = setup.Total;
+    state.counters["setup_main_Minstr"] = setup.MainThread;
+    state.counters["total_ratio"] = setup.Total / bare.Total;
+    state.counters["main_thread_ratio"] = setup.MainThread / bare.Total;
+}
+
+BENCHMARK(FirstCompleteFrameOffscreen)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstCompleteFrameXvfb)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(InstructionsToFirstCompleteFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
@@ -73,11 +146,14 @@ int main(int argc, char** argv) {
         std::fputs(R"({ "screens": [ { "name": "bench", "width": 1280, "height": 1024, "logicalDpi": 96 } ] })", f);
         std::fclose(f);
     }
-    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+    OffscreenPlatform = "offscreen:configfile=" + config;
     int rc = RunBenchmarksWithRatios(
         argc, argv, {},
-        {{"StartupToFirstPaint", "time_ratio", 1.20, "start-up to first paint, Setup / bare Qt window (median)"},
-         {"StartupToFirstPaint", "extra_peak_MiB", 8.0, "peak memory, Setup - bare Qt window (MiB, median)"}});
+        {{"FirstCompleteFrameOffscreen", "time_ratio", 1.15, "first complete frame offscreen, Setup / bare (median)"},
+         {"FirstCompleteFrameXvfb", "time_ratio", 1.15, "first complete frame under Xvfb, Setup / bare (median)"},
+         {"InstructionsToFirstCompleteFrame", "main_thread_ratio", 1.40,
+          "instructions to the first frame, Setup main thread / bare"},
+         {"FirstCompleteFrameOffscreen", "extra_peak_MiB", 8.0, "peak memory, Setup - bare Qt window (MiB, median)"}});
     std::filesystem::remove(config);
     return rc;
 }

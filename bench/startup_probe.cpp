@@ -1,21 +1,43 @@
 // Starts either the set-up program or a bare maximised Qt main window with a menu bar, and at the
-// first paint of that window prints the monotonic clock (nanoseconds) and the peak resident size
-// (kilobytes), then quits. The benchmark that spawns it measures from just before the spawn.
+// end of that window's first complete frame prints the monotonic clock (nanoseconds) and the peak
+// resident size (kilobytes), then ends. The benchmark that spawns it measures from just before the
+// spawn.
 //
-//   startup_probe setup|bare
+//   startup_probe setup|bare [--grab FILE]
+//
+// The toolkit paints a window in one pass, every widget that needs it, and then hands the frame to
+// the platform; a zero-time timer posted from the first paint event therefore runs once that whole
+// pass is done. --grab also saves the screen as it is at that moment, so that one can see that the
+// frame measured is the complete window.
 #include "app/program.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <sys/resource.h>
 
 namespace {
+std::string GrabFile;
+
+void FrameComplete() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, usage.ru_maxrss);
+    std::fflush(stdout);
+    if (!GrabFile.empty()) QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(GrabFile));
+    std::_Exit(0);
+}
+
 class TFirstPaint : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -23,14 +45,7 @@ public:
             auto* widget = static_cast<QWidget*>(watched);
             if (widget->window()->windowTitle() == "Setup" && widget->window()->isVisible()) {
                 FSeen = true;
-                timespec now;
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                rusage usage;
-                getrusage(RUSAGE_SELF, &usage);
-                std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                            usage.ru_maxrss);
-                std::fflush(stdout);
-                QTimer::singleShot(0, [] { std::_Exit(0); });
+                QTimer::singleShot(0, &FrameComplete);
             }
         }
         return false;
@@ -41,11 +56,12 @@ private:
 };
 } // namespace
 
-// The offscreen platform's notices would only clutter the benchmark's report.
+// The platform's notices would only clutter the benchmark's report.
 void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 int main(int argc, char** argv) {
-    if (argc != 2) return 2;
+    if (argc != 2 && !(argc == 4 && std::strcmp(argv[2], "--grab") == 0)) return 2;
+    if (argc == 4) GrabFile = argv[3];
     qInstallMessageHandler(Quiet);
     static TFirstPaint probe;
     if (std::strcmp(argv[1], "setup") == 0) {
