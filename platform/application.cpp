@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "form.h"
+#include "peers.h"
 #include "win_control.h"
 #include "qt_util.h"
 #include "screen.h"
@@ -55,6 +56,7 @@ TApplication::~TApplication() {
     Screen = nullptr;
     FScreen.reset();
     Application = nullptr;
+    FIdleWake.reset();
     FQtApp.reset();
 }
 
@@ -95,8 +97,27 @@ void TApplication::Terminate() {
 
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+int TApplication::FrameWaitLeft() const {
+    int left = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<TFormWindow*>(w); window && window->FramePending())
+            left = std::max(left, window->FrameWaitLeft());
+    return left;
+}
+
 void TApplication::Idle() {
     if (FInIdle || !OnIdle) return;
+    // The idle work (such as building windows that are shown later) would hold back the first
+    // frame of a window just shown: the toolkit paints it a few milliseconds after the show, and
+    // then the loop is idle again. Should no paint come, the loop is woken to run it anyway.
+    if (const int wait = FrameWaitLeft(); wait > 0) {
+        if (!FIdleWake) {
+            FIdleWake = std::make_unique<QTimer>();
+            FIdleWake->setSingleShot(true);
+        }
+        FIdleWake->start(wait + 1);
+        return;
+    }
     FInIdle = true;
     bool done = true;
     Protected(this, [&] { OnIdle(this, done); });

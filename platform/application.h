@@ -11,6 +11,7 @@
 #include <vector>
 
 class QApplication;
+class QTimer;
 class QWidget;
 class TForm;
 class TScreen;
@@ -64,7 +65,8 @@ public:
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& v) { FTitle = v; }
 
-    // Run whenever the message loop finds no message waiting.
+    // Run whenever the message loop finds no message waiting; a window that was just shown is
+    // painted first, as its paint is as good as waiting.
     TIdleEvent OnIdle;
     // Replaces the message box of the standard exception report when assigned.
     TExceptionEvent OnException;
@@ -89,10 +91,14 @@ private:
     void RegisterCreatedForm(TForm* form);
     void ReportStartFailure(const std::exception& e);
     void Idle();
+    // The longest wait, in milliseconds, for a window shown a moment ago that has not painted its
+    // first frame; 0 when there is none.
+    int FrameWaitLeft() const;
     QWidget* BoxOwner() const;
 
     std::unique_ptr<QApplication> FQtApp;
     std::unique_ptr<TScreen> FScreen;
+    std::unique_ptr<QTimer> FIdleWake; // wakes the loop when a window's paint was waited for too long
     TForm* FMainForm = nullptr;
     bool FTerminated = false;
     bool FInIdle = false;

@@ -22,8 +22,21 @@
 
 TFormWindow::TFormWindow(TForm* form) : QWidget(nullptr, Qt::Window), FForm(form) {}
 
+bool TFormWindow::FramePending() const {
+    return FFramePending && isVisible() && !(windowState() & Qt::WindowMinimized) && FrameWaitLeft() > 0;
+}
+
+int TFormWindow::FrameWaitLeft() const { return static_cast<int>(MaxFrameWait - FShownAt.elapsed()); }
+
 bool TFormWindow::event(QEvent* e) {
     switch (e->type()) {
+    case QEvent::Show:
+        FFramePending = true;
+        FShownAt.start();
+        break;
+    case QEvent::Paint:
+        FFramePending = false;
+        break;
     case QEvent::WindowActivate:
         Protected(FForm, [&] { FForm->WindowActivationChanged(true); });
         break;

@@ -1,6 +1,7 @@
 // The Qt widgets behind windowed controls and forms; private to the layer.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class TWinControl;
@@ -25,6 +26,12 @@ class TFormWindow : public QWidget {
 public:
     explicit TFormWindow(TForm* form);
     TForm* Form() const { return FForm; }
+    // Shown a moment ago and not painted yet: the toolkit paints a window shortly after it is
+    // shown. Never for a minimised window, and never longer than MaxFrameWait milliseconds.
+    bool FramePending() const;
+    // How much longer the window is waited for, in milliseconds.
+    int FrameWaitLeft() const;
+    static constexpr int MaxFrameWait = 1000;
 
 protected:
     bool event(QEvent* e) override;
@@ -35,4 +42,6 @@ protected:
 
 private:
     TForm* FForm;
+    bool FFramePending = false;
+    QElapsedTimer FShownAt;
 };

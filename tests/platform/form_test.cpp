@@ -200,4 +200,35 @@ TEST(FormKeys, EnterPressesTheFocusedButtonElseTheDefault) {
     }
 }
 
+// Idle work waits until a window just shown has painted its first frame, so that a long idle task
+// never holds that frame back; a minimised window, which is never painted, does not hold it up.
+TEST(FormShow, IdleWorkWaitsForTheFirstFrameOfAWindowJustShown) {
+    struct TIdleWatch : QObject {
+        int Paints = 0;
+        int PaintsAtIdle = -1;
+        int Idles = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++Paints;
+            return false;
+        }
+        void Idle(TObject*, bool& Done) {
+            if (Idles++ == 0) PaintsAtIdle = Paints;
+            Done = true;
+        }
+    };
+    for (const bool minimised : {false, true}) {
+        TComponent owner(nullptr);
+        auto* form = new TForm(&owner);
+        TIdleWatch watch;
+        form->Widget()->installEventFilter(&watch);
+        if (minimised) form->SetWindowState(wsMinimized);
+        Application->OnIdle = TIdleEvent::Of<&TIdleWatch::Idle>(&watch);
+        form->Show();
+        EXPECT_TRUE(WaitUntil([&] { return watch.Idles > 0; }, 3000)) << minimised;
+        Application->OnIdle = {};
+        if (!minimised) EXPECT_GT(watch.PaintsAtIdle, 0) << "idle ran before the window's first paint";
+        form->Hide();
+    }
+}
+
 } // namespace
