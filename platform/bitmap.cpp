@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <utility>
 
 // The canvas of a bitmap: a painter begun on first use and ended before the pixels are touched directly.
 class TBitmap::TBitmapCanvas : public TCanvas {
@@ -94,6 +95,17 @@ void TBitmap::Assign(const TBitmap& Source) {
     FImage->setDevicePixelRatio(FPixelRatio);
     FWidth = Source.FWidth;
     FHeight = Source.FHeight;
+}
+
+void TBitmap::TakePixels(TBitmap& Source) {
+    if (&Source == this) return;
+    EndPaint();
+    Source.EndPaint();
+    *FImage = std::move(*Source.FImage);
+    *Source.FImage = QImage();
+    FImage->setDevicePixelRatio(FPixelRatio);
+    FWidth = std::exchange(Source.FWidth, 0);
+    FHeight = std::exchange(Source.FHeight, 0);
 }
 
 void TBitmap::AssignScaled(const TBitmap& Source, int width, int height) {

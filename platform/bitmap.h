@@ -42,6 +42,8 @@ public:
 
     // Takes a copy of the other bitmap's size and pixels.
     void Assign(const TBitmap& Source);
+    // Takes the other bitmap's size and pixels without copying them; the other is left empty.
+    void TakePixels(TBitmap& Source);
     // Takes the other bitmap scaled smoothly to the given size.
     void AssignScaled(const TBitmap& Source, int width, int height);
     // Device pixels to the pixel of the surface the bitmap is drawn on: a bitmap made for a screen

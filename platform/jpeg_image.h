@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // A decoder failure; the message reads "JPEG error #N" with libjpeg's message code.
@@ -53,6 +54,28 @@ private:
 };
 
 // Decodes a JPEG stream into a bitmap; raises EJPEGError. Shared by the image class and the tools.
+// When the same bytes are being decoded ahead (TJPEGDecodeAhead), takes those pixels instead,
+// waiting for them if they are not ready yet.
 void DecodeJPEG(const std::uint8_t* data, size_t size, TBitmap& out);
+
+// A JPEG stream that the program will draw soon, decoded on a worker thread in the meantime: at
+// start-up the other cores are idle while the toolkit starts. The first DecodeJPEG of the same
+// bytes takes the pixels (or the decoder's error) from it; pixels that nobody took are freed with
+// it. The stream must outlive the object (an embedded resource does).
+class TJPEGDecodeAhead {
+public:
+    explicit TJPEGDecodeAhead(std::string_view stream);
+    ~TJPEGDecodeAhead();
+    TJPEGDecodeAhead(const TJPEGDecodeAhead&) = delete;
+    TJPEGDecodeAhead& operator=(const TJPEGDecodeAhead&) = delete;
+
+    // A DecodeJPEG took the result.
+    bool Taken() const;
+
+    struct TState; // the worker's result, shared with the decoder
+
+private:
+    std::shared_ptr<TState> FState;
+};
 
 void RegisterJPEGImage();

@@ -324,6 +324,17 @@ TEST(Description, ReadingErrorsNameTheLineOfTheDescriptionFile) {
 
 namespace {
 
+// The photograph that start-up decodes ahead is the description's own picture, byte for byte, so
+// that the board's first paint takes its pixels rather than decoding it again.
+TEST(PhotographDecodedAhead, IsTakenByTheBoardsFirstPaint) {
+    TJPEGDecodeAhead photo(FindResource("BOARDPHOTO"));
+    TMainForm form(nullptr);
+    form.SetVisible(true);
+    ASSERT_TRUE(WaitUntil([&] { return form.PCI104Highlight->Rendered(); }));
+    EXPECT_TRUE(photo.Taken());
+    form.SetVisible(false);
+}
+
 // A photograph whose picture data turns out to be damaged is reported, and the board shows its
 // own colour where the picture would be, with every circle's looks blended over that colour:
 // no pixel comes from memory that nothing wrote.

@@ -226,7 +226,9 @@ TEST(FormShow, IdleWorkWaitsForTheFirstFrameOfAWindowJustShown) {
         form->Show();
         EXPECT_TRUE(WaitUntil([&] { return watch.Idles > 0; }, 3000)) << minimised;
         Application->OnIdle = {};
-        if (!minimised) EXPECT_GT(watch.PaintsAtIdle, 0) << "idle ran before the window's first paint";
+        if (!minimised) {
+            EXPECT_GT(watch.PaintsAtIdle, 0) << "idle ran before the window's first paint";
+        }
         form->Hide();
     }
 }

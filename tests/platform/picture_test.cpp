@@ -1,4 +1,5 @@
 // The photograph's data block and the JPEG picture: layout, decoding, and damaged streams.
+#include "platform/bitmap.h"
 #include "platform/exception.h"
 #include "platform/jpeg_image.h"
 #include "platform/picture.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -256,6 +259,47 @@ TEST(JpegImage, ASmallFileClaimingAHugePictureIsRefused) {
     EXPECT_EQ(image.Height(), 8191);
     EXPECT_THROW(image.Bitmap(), EJPEGError);
     EXPECT_TRUE(image.Broken());
+}
+
+// A stream decoded ahead on a worker is taken by the first decode of the same bytes (a copy of
+// them, as a picture holds): the same pixels, or the same error, as decoding it there and then.
+// A second decode, or one of other bytes, decodes for itself; pixels that nobody took are freed.
+TEST(JpegImage, DecodingAheadGivesWhatDecodingThereAndThenWould) {
+    const std::vector<std::uint8_t> good = EmbeddedJpeg();
+    const std::vector<std::uint8_t> damaged(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+    auto view = [](const std::vector<std::uint8_t>& v) {
+        return std::string_view(reinterpret_cast<const char*>(v.data()), v.size());
+    };
+    auto decodeOrCode = [](const std::vector<std::uint8_t>& bytes, TBitmap& out) {
+        try {
+            DecodeJPEG(bytes.data(), bytes.size(), out);
+            return 0;
+        } catch (const EJPEGError& e) {
+            return e.Code();
+        }
+    };
+    for (const auto* stream : {&good, &damaged}) {
+        TBitmap expected;
+        const int expectedCode = decodeOrCode(*stream, expected);
+        TJPEGDecodeAhead ahead(view(*stream));
+        const std::vector<std::uint8_t> copy = *stream;
+        for (int round = 0; round < 2; ++round) {
+            TBitmap got;
+            EXPECT_EQ(decodeOrCode(copy, got), expectedCode) << round;
+            EXPECT_TRUE(ahead.Taken());
+            if (expectedCode != 0) continue; // a failed decode leaves nothing to use
+            ASSERT_EQ(got.Width(), expected.Width());
+            ASSERT_EQ(got.Height(), expected.Height());
+            for (int y = 0; y < got.Height(); ++y)
+                ASSERT_EQ(std::memcmp(got.ScanLine(y), expected.ScanLine(y), static_cast<size_t>(got.Width()) * 4), 0)
+                    << "row " << y << ", round " << round;
+        }
+    }
+    TJPEGDecodeAhead other(view(damaged));
+    TBitmap got;
+    EXPECT_EQ(decodeOrCode(good, got), 0);
+    EXPECT_FALSE(other.Taken());
+    EXPECT_EQ(got.Width(), 600);
 }
 
 } // namespace
