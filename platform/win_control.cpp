@@ -138,11 +138,13 @@ void TWinControl::RemoveControl(TControl* c) {
 }
 
 void TWinControl::AttachChildWidget(TWinControl* child) {
-    QWidget* client = ClientWidget();
     if (!child->HandleAllocated()) {
-        child->Widget();
+        // A hidden child gets its window when it is first shown (or asked for it): a panel that
+        // waits hidden until it is needed costs nothing at start-up.
+        if (child->FVisible) child->Widget();
         return;
     }
+    QWidget* client = ClientWidget();
     child->FWidget->setParent(client);
     child->InitWidget();
 }
@@ -155,6 +157,7 @@ QWidget* TWinControl::Widget() {
         InitWidget();
         for (TWinControl* child : FWinControls) AttachChildWidget(child);
         ApplyTabOrder();
+        if (FParent) FParent->ApplyTabOrder();
     }
     return FWidget;
 }
@@ -255,7 +258,10 @@ void TWinControl::AlignControls() {
 void TWinControl::SetVisible(bool v) {
     if (v == FVisible) return;
     FVisible = v;
-    if (FWidget) FWidget->setVisible(v);
+    if (FWidget)
+        FWidget->setVisible(v);
+    else if (v && FParent && FParent->HandleAllocated())
+        FParent->AttachChildWidget(this);
     VisibleChanged();
 }
 
@@ -441,9 +447,13 @@ void TWinControl::KeyDown(std::uint16_t& Key, TShiftState Shift) {
 // Qt's focus chain follows the tab order of the windowed children.
 void TWinControl::ApplyTabOrder() {
     if (!FWidget) return;
-    for (size_t i = 1; i < FTabList.size(); ++i)
-        if (FTabList[i - 1]->FWidget && FTabList[i]->FWidget)
-            QWidget::setTabOrder(FTabList[i - 1]->FWidget, FTabList[i]->FWidget);
+    // Children still without a window (hidden ones) are left out of the chain until they have one.
+    QWidget* previous = nullptr;
+    for (TWinControl* child : FTabList) {
+        if (!child->FWidget) continue;
+        if (previous) QWidget::setTabOrder(previous, child->FWidget);
+        previous = child->FWidget;
+    }
 }
 
 bool TWinControl::CanFocus() const { return Showing() && FEnabled; }
