@@ -6,6 +6,7 @@
 #include "menus.h"
 #include "win_control.h"
 
+#include <array>
 #include <charconv>
 #include <map>
 #include <memory>
@@ -183,10 +184,22 @@ private:
         } else if (c == '{') {
             ++FPos;
             v.ValueKind = TValue::Kind::Binary;
+            // A photograph's block holds hundreds of thousands of digits: room is made at once, and
+            // each line's run of digit pairs is decoded in one go.
+            const size_t close = FText.find('}', FPos);
+            if (close != std::string_view::npos) v.Bytes.reserve((close - FPos) / 2);
             int high = -1;
             for (;;) {
                 SkipSpace();
                 if (AtEnd()) Fail("unexpected end of the description: '}' expected");
+                if (high < 0) {
+                    const size_t runStart = FPos;
+                    for (int a, b; FPos + 1 < FText.size() && (a = HexDigit(FText[FPos])) >= 0 &&
+                                   (b = HexDigit(FText[FPos + 1])) >= 0;
+                         FPos += 2)
+                        v.Bytes.push_back(static_cast<std::uint8_t>(a * 16 + b));
+                    if (FPos != runStart) continue;
+                }
                 char h = FText[FPos++];
                 if (h == '}') break;
                 int digit = HexDigit(h);
@@ -206,10 +219,14 @@ private:
     }
 
     static int HexDigit(char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
+        static constexpr std::array<signed char, 256> digits = [] {
+            std::array<signed char, 256> d{};
+            d.fill(-1);
+            for (int i = 0; i < 10; ++i) d['0' + i] = static_cast<signed char>(i);
+            for (int i = 0; i < 6; ++i) d['A' + i] = d['a' + i] = static_cast<signed char>(10 + i);
+            return d;
+        }();
+        return digits[static_cast<unsigned char>(c)];
     }
 
     void ParseNumber(TValue& v) {
