@@ -11,12 +11,14 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -77,10 +79,20 @@ int TApplication::Run() {
     return 0;
 }
 
-void TApplication::SetIcon(std::string_view png) {
-    QPixmap pixmap;
-    if (!png.empty() && pixmap.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<uint>(png.size()), "PNG"))
-        QApplication::setWindowIcon(QIcon(pixmap));
+void TApplication::SetIcon(std::string_view pixels) {
+    if (pixels.size() < 4) return;
+    auto byte = [&](size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(pixels[i])); };
+    const int width = static_cast<int>(byte(0) | byte(1) << 8), height = static_cast<int>(byte(2) | byte(3) << 8);
+    if (width == 0 || height == 0 || pixels.size() != 4 + static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return;
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const size_t at = 4 + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+            row[x] = byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16 | byte(at + 3) << 24;
+        }
+    }
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(std::move(image))));
 }
 
 void TApplication::SetApplicationId(const std::string& Id) {

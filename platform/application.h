@@ -57,7 +57,10 @@ public:
     void ProcessMessages();
 
     // The icon of every window and of the task-bar entry, from PNG bytes; bad bytes leave the default.
-    void SetIcon(std::string_view png);
+    // The windows' icon, as the build embeds it: its width and height as 16-bit little-endian
+    // numbers, then its pixels row by row as 32-bit little-endian ARGB words; ready to use without
+    // decoding. Data of any other length leaves the toolkit's default icon.
+    void SetIcon(std::string_view pixels);
     // The reverse-DNS id that ties the windows to the program's desktop entry: the X11 window
     // class and the Wayland app id. Set before the first window is made.
     void SetApplicationId(const std::string& Id);

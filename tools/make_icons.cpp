@@ -1,9 +1,12 @@
 // Makes the program's icon from one drawing: a scalable SVG and PNG pictures at the sizes of the
 // freedesktop icon theme, all from the same list of shapes, so that every size shows the same card.
 //
-//   make_icons <output directory> <name> <size>...
+//   make_icons <output directory> <name> <size>... [--pixels <size> <file>]
 //
-// writes <dir>/scalable/<name>.svg and <dir>/<size>x<size>/<name>.png for every size.
+// writes <dir>/scalable/<name>.svg and <dir>/<size>x<size>/<name>.png for every size, and with
+// --pixels the picture at that size as the program embeds it for its windows, ready to use without
+// decoding: its width and height as 16-bit little-endian numbers, then its pixels row by row as
+// 32-bit little-endian ARGB words (not premultiplied).
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -96,10 +99,32 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     const std::string name = argv[2];
     const std::vector<TShape> shapes = Drawing();
+    int last = argc;
+    if (argc >= 6 && std::string(argv[argc - 3]) == "--pixels") {
+        last = argc - 3;
+        const int size = std::atoi(argv[argc - 2]);
+        if (size < 8 || size > 1024) {
+            std::fprintf(stderr, "make_icons: %s is no icon size\n", argv[argc - 2]);
+            return 2;
+        }
+        const QImage image = Png(shapes, size);
+        std::string bytes;
+        for (int v : {size, size}) bytes += {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb px = image.pixel(x, y);
+                for (int shift : {0, 8, 16, 24}) bytes += static_cast<char>((px >> shift) & 0xFF);
+            }
+        std::ofstream out(argv[argc - 1], std::ios::binary);
+        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+            std::fprintf(stderr, "make_icons: cannot write %s\n", argv[argc - 1]);
+            return 1;
+        }
+    }
     std::error_code error;
     std::filesystem::create_directories(dir / "scalable", error);
     std::ofstream(dir / "scalable" / (name + ".svg")) << Svg(shapes);
-    for (int i = 3; i < argc; ++i) {
+    for (int i = 3; i < last; ++i) {
         const int size = std::atoi(argv[i]);
         if (size < 8 || size > 1024) {
             std::fprintf(stderr, "make_icons: %s is no icon size\n", argv[i]);

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -230,6 +233,26 @@ TEST(FormShow, IdleWorkWaitsForTheFirstFrameOfAWindowJustShown) {
             EXPECT_GT(watch.PaintsAtIdle, 0) << "idle ran before the window's first paint";
         }
         form->Hide();
+    }
+}
+
+// The window icon is given as pixels ready to use: width and height, then ARGB words. Data of any
+// other length leaves the icon as it was, never reads past its end.
+TEST(ApplicationIcon, TakesPixelsAsEmbeddedAndRefusesDataOfTheWrongLength) {
+    auto icon = [](int w, int h, size_t pixels) {
+        std::string data{static_cast<char>(w & 0xFF), static_cast<char>(w >> 8), static_cast<char>(h & 0xFF),
+                         static_cast<char>(h >> 8)};
+        for (size_t i = 0; i < pixels; ++i) data += std::string{'\x10', '\x20', '\x30', '\xFF'}; // 0xFF302010
+        return data;
+    };
+    Application->SetIcon(icon(3, 2, 6));
+    const QImage shown = QApplication::windowIcon().pixmap(QSize(3, 2)).toImage();
+    ASSERT_EQ(shown.size(), QSize(3, 2));
+    EXPECT_EQ(shown.pixel(2, 1), 0xFF302010u);
+    for (const std::string& bad : {std::string(), std::string("\x03\x00"), icon(3, 2, 5), icon(3, 2, 7), icon(0, 2, 0)}) {
+        QApplication::setWindowIcon(QIcon());
+        Application->SetIcon(bad);
+        EXPECT_TRUE(QApplication::windowIcon().isNull()) << bad.size() << " bytes";
     }
 }
 
