@@ -2,9 +2,7 @@
 
 #include "main_form.h"
 #include "platform/application.h"
-#include "platform/jpeg_image.h"
 #include "platform/reader.h"
-#include "platform/screen.h"
 #include "platform/types.h"
 #include "setup_version.h"
 
@@ -40,16 +38,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 
 int RunSetupProgram(int argc, char** argv, const std::function<void()>& applicationCreated) {
     if (std::optional<int> answered = AnswerCommandLine(argc, argv)) return *answered;
-    RegisterSetupProgram();
-    // The photograph is decoded on another core while the toolkit starts and the description is
-    // read, so that the first paint finds it ready; on a high-density screen the double-size one
-    // is drawn instead, and is decoded likewise as soon as the screen is known.
-    TJPEGDecodeAhead photo(FindResource("BOARDPHOTO"));
     TApplication app(argc, argv);
-    std::optional<TJPEGDecodeAhead> doublePhoto;
-    if (Screen->PixelRatio() > 1.0) doublePhoto.emplace(FindResource("BOARDPHOTO2X"));
     Application->SetApplicationId(SETUP_APP_ID);
     if (applicationCreated) applicationCreated();
+    RegisterSetupProgram();
     Application->Initialize();
     Application->SetIcon(FindResource("MAINICON"));
     return Application->RunMainForm(MainForm);

@@ -163,7 +163,7 @@ void DecodeStream(const std::uint8_t* data, size_t size, TBitmap& out) {
 // ---------------------------------------------------------------- decoding ahead
 
 struct TJPEGDecodeAhead::TState {
-    std::string_view Stream;
+    std::vector<std::uint8_t> Stream;
     std::shared_future<void> Worker; // done once the pixels or the error are there
     TBitmap Pixels;
     std::exception_ptr Error;
@@ -181,7 +181,7 @@ std::vector<std::shared_ptr<TJPEGDecodeAhead::TState>>& Ahead() {
 std::shared_ptr<TJPEGDecodeAhead::TState> ClaimAhead(const std::uint8_t* data, size_t size) {
     std::lock_guard lock(AheadLock);
     for (const auto& state : Ahead())
-        if (!state->Taken && state->Stream.size() == size && std::memcmp(state->Stream.data(), data, size) == 0) {
+        if (!state->Taken && state->Stream.size() == size && std::equal(state->Stream.begin(), state->Stream.end(), data)) {
             state->Taken = true;
             return state;
         }
@@ -190,13 +190,12 @@ std::shared_ptr<TJPEGDecodeAhead::TState> ClaimAhead(const std::uint8_t* data, s
 } // namespace
 
 TJPEGDecodeAhead::TJPEGDecodeAhead(std::string_view stream) : FState(std::make_shared<TState>()) {
-    FState->Stream = stream;
+    FState->Stream.assign(stream.begin(), stream.end());
     TState* state = FState.get();
     try {
         FState->Worker = std::async(std::launch::async, [state] {
                              try {
-                                 DecodeStream(reinterpret_cast<const std::uint8_t*>(state->Stream.data()),
-                                              state->Stream.size(), state->Pixels);
+                                 DecodeStream(state->Stream.data(), state->Stream.size(), state->Pixels);
                              } catch (...) {
                                  state->Error = std::current_exception();
                              }

@@ -40,6 +40,8 @@ public:
     // Decodes at full size (once) and returns the pixels; raises EJPEGError on a corrupt stream.
     // After a failure the image stays broken: later draws draw nothing rather than fail again.
     const TBitmap& Bitmap();
+    // Bitmap() has the pixels already.
+    bool Decoded() const { return FBitmap != nullptr; }
     bool Broken() const override { return FBroken; }
 
 private:
@@ -58,10 +60,10 @@ private:
 // waiting for them if they are not ready yet.
 void DecodeJPEG(const std::uint8_t* data, size_t size, TBitmap& out);
 
-// A JPEG stream that the program will draw soon, decoded on a worker thread in the meantime: at
-// start-up the other cores are idle while the toolkit starts. The first DecodeJPEG of the same
+// A JPEG stream that the program will draw soon, decoded on a worker thread in the meantime (for
+// example while a window just shown waits for its first paint). The first DecodeJPEG of the same
 // bytes takes the pixels (or the decoder's error) from it; pixels that nobody took are freed with
-// it. The stream must outlive the object (an embedded resource does).
+// it. The object keeps a copy of the stream, so the caller's bytes may change or go at any time.
 class TJPEGDecodeAhead {
 public:
     explicit TJPEGDecodeAhead(std::string_view stream);

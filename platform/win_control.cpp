@@ -456,6 +456,8 @@ void TWinControl::ApplyTabOrder() {
     }
 }
 
+double TWinControl::PixelRatio() const { return FWidget ? FWidget->devicePixelRatioF() : 1.0; }
+
 bool TWinControl::CanFocus() const { return Showing() && FEnabled; }
 
 void TWinControl::SetFocus() {
@@ -554,6 +556,7 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
         return false;
     case QEvent::Show:
         PlaceInParent();
+        WindowShown();
         return false;
     default:
         return false;

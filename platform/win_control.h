@@ -80,6 +80,9 @@ public:
     QWidget* Widget();
     // The window that holds the children and is painted; the outer window unless a class says otherwise.
     virtual QWidget* ClientWidget();
+    // Device pixels to a pixel of the screen the window is on (2 on a screen scaled to 200 %); 1
+    // while the control has no window.
+    double PixelRatio() const;
     // Entry points for the layer's event peers.
     bool HandleWidgetEvent(QEvent* e);
     void PaintWidget(QPainter& painter, const QRect& dirty);
@@ -89,6 +92,9 @@ protected:
     void FontChanged() override;
     // Moves the window; a windowed control repaints itself, so the parent needs no repaint.
     void BoundsChanged(const TRect& OldBounds) override;
+    // Told when the control's window is shown, a moment before its first paint: the time to start
+    // work that the paint will need.
+    virtual void WindowShown() {}
     // Makes the control's window; the default window paints through Paint.
     virtual QWidget* CreateWidget(QWidget* parentWidget);
     // Applies the stored state to a new window.

@@ -80,6 +80,7 @@ std::vector<TControl*> TBoardImage::FocusOrder() const {
 }
 
 void TBoardImage::SetDoublePicture(std::string_view JpegData) {
+    FPictureAhead.reset();
     FDoubleData = JpegData;
     FDoubleBitmap.reset();
     FDeviceBitmap.reset();
@@ -203,7 +204,26 @@ void TBoardImage::WMStartTour(TMessage& Message) {
     FFirst->Perform(CM_MOUSELEAVE, Message.WParam, Message.LParam);
 }
 
+void TBoardImage::WindowShown() {
+    // The toolkit paints a window a few milliseconds after it is shown (on a remote display, or
+    // with a window manager that frames it first, longer): time enough to decode the photograph
+    // on another core, so that the first paint finds it ready.
+    if (FPictureAhead || ComponentState().Contains(csDesigning)) return;
+    const double ratio = PixelRatio();
+    if (ratio > 1.0 && !FDoubleData.empty() && !FDoubleBroken && !FDoubleBitmap) {
+        FPictureAhead = std::make_unique<TJPEGDecodeAhead>(FDoubleData);
+        return;
+    }
+    auto* jpeg = dynamic_cast<TJPEGImage*>(FPicture->Graphic());
+    if (jpeg && !jpeg->Decoded() && !jpeg->Broken() && !jpeg->Empty())
+        FPictureAhead = std::make_unique<TJPEGDecodeAhead>(
+            std::string_view(reinterpret_cast<const char*>(jpeg->Data().data()), jpeg->Data().size()));
+}
+
+bool TBoardImage::PictureDecodedAhead() const { return FPictureAhead && FPictureAhead->Taken(); }
+
 void TBoardImage::PictureChanged(TObject*) {
+    FPictureAhead.reset();
     int pw = FPicture->Width(), ph = FPicture->Height();
     if (AutoSize() && pw > 0 && ph > 0) SetBounds(Left(), Top(), pw, ph);
     TControlStyle style = ControlStyle();

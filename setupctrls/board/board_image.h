@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/custom_panel.h"
+#include "platform/jpeg_image.h"
 #include "platform/picture.h"
 
 #include <memory>
@@ -41,6 +42,9 @@ public:
     // double-size photograph, scaled smoothly when the ratio is not 2. None at a ratio of 1, without
     // a double-size photograph, or when it cannot be decoded; the photograph is then drawn as ever.
     const TBitmap* DevicePicture(double Ratio);
+    // The photograph drawn by the first paint was decoded on another core while the window
+    // waited for that paint.
+    bool PictureDecodedAhead() const;
 
     // The circle at which the guided tour starts, and the menu bar the circles extend.
     TBoardHighlight* First() const { return FFirst; }
@@ -76,6 +80,8 @@ protected:
     // Enters, clicks and leaves the First circle, as the mouse would.
     void WMStartTour(TMessage& Message);
     void PictureChanged(TObject* Sender);
+    // Starts decoding the photograph that the first paint will draw (at the window's pixel ratio).
+    void WindowShown() override;
     // Palette realisation; a true-colour display never needs it.
     bool DoPaletteChange();
 
@@ -84,6 +90,7 @@ private:
     std::string_view FDoubleData;
     std::unique_ptr<TBitmap> FDoubleBitmap; // decoded, at twice the picture's size
     std::unique_ptr<TBitmap> FDeviceBitmap; // scaled to the device size of the last other ratio asked for
+    std::unique_ptr<TJPEGDecodeAhead> FPictureAhead;
     bool FDoubleBroken = false;
     bool FStretch = false;
     bool FCenter = false;

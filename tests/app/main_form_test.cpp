@@ -324,14 +324,13 @@ TEST(Description, ReadingErrorsNameTheLineOfTheDescriptionFile) {
 
 namespace {
 
-// The photograph that start-up decodes ahead is the description's own picture, byte for byte, so
-// that the board's first paint takes its pixels rather than decoding it again.
+// The photograph is decoded on another core while the shown window waits for its first paint,
+// which takes those pixels rather than decoding it again.
 TEST(PhotographDecodedAhead, IsTakenByTheBoardsFirstPaint) {
-    TJPEGDecodeAhead photo(FindResource("BOARDPHOTO"));
     TMainForm form(nullptr);
     form.SetVisible(true);
     ASSERT_TRUE(WaitUntil([&] { return form.PCI104Highlight->Rendered(); }));
-    EXPECT_TRUE(photo.Taken());
+    EXPECT_TRUE(form.BoardImage1->PictureDecodedAhead());
     form.SetVisible(false);
 }
 
