@@ -231,7 +231,62 @@ void DecodeJPEG(const std::uint8_t* data, size_t size, TBitmap& out) {
     DecodeStream(data, size, out);
 }
 
+TJPEGImage::~TJPEGImage() { EndWork(); }
+
+void TJPEGImage::EndWork() {
+    for (const std::shared_future<void>& work : FWork) work.wait();
+    FWork.clear();
+    if (FAhead && FAhead->Decoded.valid()) FAhead->Decoded.wait();
+    FAhead.reset();
+}
+
+void TJPEGImage::DecodeAhead() {
+    if (FAhead || FBitmap || FBroken || FData.empty()) return;
+    auto ahead = std::make_unique<TAhead>();
+    ahead->Pixels = std::make_unique<TBitmap>();
+    ahead->Target = ahead->Pixels.get();
+    TAhead* state = ahead.get();
+    const std::vector<std::uint8_t>* data = &FData; // unchanged until EndWork
+    try {
+        ahead->Decoded = std::async(std::launch::async, [state, data] {
+                             try {
+                                 DecodeStream(data->data(), data->size(), *state->Target);
+                             } catch (...) {
+                                 state->Error = std::current_exception();
+                             }
+                         }).share();
+    } catch (const std::system_error&) {
+        return; // no thread to be had: decoded when drawn, as ever
+    }
+    FAhead = std::move(ahead);
+}
+
+std::shared_future<void> TJPEGImage::WhenDecoded(std::function<void(const TBitmap&)> Work) {
+    DecodeAhead();
+    std::shared_future<void> decoded = FAhead ? FAhead->Decoded : std::shared_future<void>();
+    const TBitmap* pixels = FAhead ? FAhead->Target : FBitmap.get();
+    const std::exception_ptr* error = FAhead ? &FAhead->Error : nullptr;
+    if (!pixels) return {}; // damaged, or no thread to be had
+    std::shared_future<void> done;
+    try {
+        done = std::async(std::launch::async, [decoded, pixels, error, work = std::move(Work)] {
+                   if (decoded.valid()) decoded.wait();
+                   if (error && *error) return;
+                   try {
+                       work(*pixels);
+                   } catch (...) {
+                       // The work is an errand ahead of time: what it could not do is done later.
+                   }
+               }).share();
+    } catch (const std::system_error&) {
+        return {};
+    }
+    FWork.push_back(done);
+    return done;
+}
+
 void TJPEGImage::LoadFromBytes(std::vector<std::uint8_t> bytes) {
+    EndWork();
     FData = std::move(bytes);
     FBitmap.reset();
     FHeaderRead = false;
@@ -260,6 +315,14 @@ int TJPEGImage::Height() {
 }
 
 const TBitmap& TJPEGImage::Bitmap() {
+    if (!FBitmap && FAhead && !FBroken) {
+        FAhead->Decoded.wait();
+        if (FAhead->Error) {
+            FBroken = true;
+            std::rethrow_exception(FAhead->Error);
+        }
+        FBitmap = std::move(FAhead->Pixels); // the same bitmap, so work still reading it goes on
+    }
     if (!FBitmap) {
         if (FBroken) throw EJPEGError(JERR_INPUT_EMPTY);
         auto bitmap = std::make_unique<TBitmap>();

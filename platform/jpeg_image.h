@@ -6,6 +6,9 @@
 #include "graphic.h"
 
 #include <cstdint>
+#include <exception>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,8 @@ private:
 
 class TJPEGImage : public TGraphic {
 public:
+    TJPEGImage() = default;
+    ~TJPEGImage() override;
     std::string ClassName() const override { return "TJPEGImage"; }
 
     // Takes the JPEG stream; nothing is decoded yet.
@@ -44,11 +49,33 @@ public:
     bool Decoded() const { return FBitmap != nullptr; }
     bool Broken() const override { return FBroken; }
 
+    // Decoding ahead, for a picture that will soon be drawn: the stream is decoded on a worker
+    // thread from now on, and Bitmap() takes those pixels (waiting for the worker if need be)
+    // instead of decoding there and then. Nothing happens once decoding has begun or failed.
+    void DecodeAhead();
+    // Runs Work on a worker thread with the pixels as soon as they are decoded (decoding ahead if
+    // that has not begun). Work only reads them, and does not run when the stream is damaged.
+    // The future is ready once Work has run or been skipped; the image waits for it before it
+    // takes other bytes or goes.
+    std::shared_future<void> WhenDecoded(std::function<void(const TBitmap&)> Work);
+
 private:
     void ReadHeader();
+    // Waits for the workers and forgets what they made; before the bytes change or go.
+    void EndWork();
 
+    // What the workers share with the image: the pixels are decoded into Pixels, whose address
+    // stays the same when Bitmap() takes it over.
+    struct TAhead {
+        std::unique_ptr<TBitmap> Pixels;
+        TBitmap* Target = nullptr;
+        std::exception_ptr Error;
+        std::shared_future<void> Decoded;
+    };
     std::vector<std::uint8_t> FData;
     std::unique_ptr<TBitmap> FBitmap;
+    std::unique_ptr<TAhead> FAhead;
+    std::vector<std::shared_future<void>> FWork;
     bool FHeaderRead = false;
     bool FBroken = false;
     int FWidth = 0;

@@ -29,6 +29,11 @@ int TScreen::Width() const {
     return s ? s->geometry().width() : 0;
 }
 
+double TScreen::PixelRatio() const {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->devicePixelRatio() : 1.0;
+}
+
 int TScreen::Height() const {
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().height() : 0;

@@ -19,6 +19,8 @@ public:
     TForm* ActiveForm() const;
     int Width() const;
     int Height() const;
+    // Device pixels to a pixel of the primary screen: 2 on a screen scaled to 200 %.
+    double PixelRatio() const;
     TPoint CursorPos() const;
     void SetCursorPos(TPoint p);
 

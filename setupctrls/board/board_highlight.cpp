@@ -153,7 +153,49 @@ void CopyPixels(const TBitmap& source, int x, int y, TBitmap& target) {
     for (int row = fromY; row < toY; ++row)
         std::copy_n(source.ScanLine(row - y) + (fromX - x), toX - fromX, target.ScanLine(row) + fromX);
 }
+
+// Fills the bitmap with an opaque colour given as red, green and blue, as a brush fills it.
+void FillWithColour(TBitmap& target, TColor rgb) {
+    if (target.Empty()) return;
+    target.SetPixel(0, 0, rgb);
+    const std::uint32_t px = target.ScanLine(0)[0];
+    for (int y = 0; y < target.Height(); ++y) std::fill_n(target.ScanLine(y), target.Width(), px);
+}
+
+// What lies under a circle at Bounds at a ratio of 1, when the board draws its picture pixel for
+// pixel at PictureAt: the picture, the board's colour where it does not reach.
+void ComposePictureUnder(TBitmap& under, const TRect& bounds, const TBitmap& picture, const TRect& pictureAt,
+                         TColor boardRGB) {
+    const TRect at = Bounds(pictureAt.Left - bounds.Left, pictureAt.Top - bounds.Top, pictureAt.Width(),
+                            pictureAt.Height());
+    if (at.Left > 0 || at.Top > 0 || at.Right < bounds.Width() || at.Bottom < bounds.Height())
+        FillWithColour(under, boardRGB);
+    CopyPixels(picture, at.Left, at.Top, under);
+}
+
+bool Overlap(const TRect& a, const TRect& b) {
+    return !(a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top);
+}
 } // namespace
+
+void MakeNormalLooks(const std::vector<std::unique_ptr<TPreparedLook>>& Looks, const TBitmap& Picture,
+                     const TRect& PictureAt, TColor BoardRGB) {
+    for (size_t k = 0; k < Looks.size(); ++k) {
+        TPreparedLook& look = *Looks[k];
+        const int w = look.Bounds.Width(), h = look.Bounds.Height();
+        look.Background.SetSizeForOverwrite(w, h);
+        ComposePictureUnder(look.Background, look.Bounds, Picture, PictureAt, BoardRGB);
+        for (size_t j = 0; j < k; ++j) {
+            const TPreparedLook& earlier = *Looks[j];
+            if (!earlier.Made || !Overlap(earlier.Bounds, look.Bounds)) continue;
+            CopyPixels(earlier.Normal, earlier.Bounds.Left - look.Bounds.Left, earlier.Bounds.Top - look.Bounds.Top,
+                       look.Background);
+        }
+        look.Normal.SetSizeForOverwrite(w, h);
+        BlendRings(look.Background, {{&look.Normal, look.Strength, false}}, look.RingRGB, {w, h, 1.0});
+        look.Made = true;
+    }
+}
 
 void TBoardHighlight::RenderLooks(double Ratio) {
     if (!(Ratio > 1.0)) Ratio = 1.0;
@@ -169,17 +211,19 @@ void TBoardHighlight::RenderLooks(double Ratio) {
         b->SetPixelRatio(Ratio);
     }
     TBitmap& under = *FBackground;
+    auto* board = dynamic_cast<TBoardImage*>(Parent());
+    // Made ahead while the window waited for its first paint, if nothing has changed since.
+    if (board && board->TakePreparedLook(this, Ratio, under, *FNormalBitmap)) {
+        FLooksDone = 1;
+        return;
+    }
     under.SetSizeForOverwrite(dw, dh); // the board's colour or its picture covers every pixel
     if (w > 0 && h > 0) {
         // What lies under the circle: the board's picture as the board image draws it, with the
         // normal looks of the circles before this one that overlap it. Where the picture does not
         // reach, the board's own colour shows.
-        auto* board = dynamic_cast<TBoardImage*>(Parent());
-        auto fillWithBoardColour = [&] {
-            TCanvas& canvas = under.Canvas();
-            canvas.Brush().Color = Parent() ? Parent()->Color() : clBtnFace;
-            canvas.FillRect({0, 0, dw, dh});
-        };
+        const TColor boardRGB = ColorToRGB(Parent() ? Parent()->Color() : clBtnFace);
+        auto fillWithBoardColour = [&] { FillWithColour(under, boardRGB); };
         if (Ratio != 1.0) {
             // At device resolution: the photograph as the board draws it at this ratio.
             fillWithBoardColour();
@@ -189,21 +233,21 @@ void TBoardHighlight::RenderLooks(double Ratio) {
             }
         } else {
             TGraphic* graphic = board ? board->Picture().Graphic() : nullptr;
-            TRect at{};
-            if (graphic) {
-                TRect dest = board->DestRect();
-                at = Bounds(dest.Left - Left(), dest.Top - Top(), dest.Width(), dest.Height());
-            }
             // A damaged picture draws nothing, so the board's colour lies under the whole circle.
             if (graphic && graphic->Broken()) graphic = nullptr;
-            if (!graphic || at.Left > 0 || at.Top > 0 || at.Right < w || at.Bottom < h) fillWithBoardColour();
+            const TRect dest = graphic ? board->DestRect() : TRect{};
+            const TRect at = Bounds(dest.Left - Left(), dest.Top - Top(), dest.Width(), dest.Height());
+            if (!graphic) fillWithBoardColour();
             if (graphic) {
                 try {
                     auto* jpeg = dynamic_cast<TJPEGImage*>(graphic);
-                    if (jpeg && at.Width() == jpeg->Width() && at.Height() == jpeg->Height())
-                        CopyPixels(jpeg->Bitmap(), at.Left, at.Top, under); // one picture pixel per screen pixel
-                    else
+                    if (jpeg && dest.Width() == jpeg->Width() && dest.Height() == jpeg->Height()) {
+                        // One picture pixel per screen pixel.
+                        ComposePictureUnder(under, BoundsRect(), jpeg->Bitmap(), dest, boardRGB);
+                    } else {
+                        if (at.Left > 0 || at.Top > 0 || at.Right < w || at.Bottom < h) fillWithBoardColour();
                         under.Canvas().StretchDraw(at, *graphic);
+                    }
                 } catch (...) {
                     // The picture turned out to be damaged here: its error is reported, and the
                     // looks are made over the board's colour all the same.
@@ -217,7 +261,7 @@ void TBoardHighlight::RenderLooks(double Ratio) {
                 auto* earlier = dynamic_cast<TBoardHighlight*>(board->Controls(i));
                 if (!earlier || !earlier->FRendered || !earlier->Visible() || earlier->FLooksRatio != Ratio) continue;
                 TRect a = earlier->BoundsRect(), b = BoundsRect();
-                if (a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top) continue;
+                if (!Overlap(a, b)) continue;
                 CopyPixels(earlier->NormalBitmap(), device(a.Left - b.Left), device(a.Top - b.Top), under);
             }
     }

@@ -5,7 +5,9 @@
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/jpeg_image.h"
+#include "platform/screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -17,7 +19,10 @@ TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(st
     FAutoSize = true;
 }
 
-TBoardImage::~TBoardImage() { FPicture.reset(); }
+TBoardImage::~TBoardImage() {
+    ForgetPreparedLooks();
+    FPicture.reset();
+}
 
 void TBoardImage::SetPicture(const TPicture& Value) { FPicture->Assign(Value); }
 
@@ -206,24 +211,94 @@ void TBoardImage::WMStartTour(TMessage& Message) {
 
 void TBoardImage::WindowShown() {
     // The toolkit paints a window a few milliseconds after it is shown (on a remote display, or
-    // with a window manager that frames it first, longer): time enough to decode the photograph
-    // on another core, so that the first paint finds it ready.
-    if (FPictureAhead || ComponentState().Contains(csDesigning)) return;
+    // with a window manager that frames it first, longer): time enough to make on another core
+    // what that paint will draw.
+    if (ComponentState().Contains(csDesigning)) return;
     const double ratio = PixelRatio();
     if (ratio > 1.0 && !FDoubleData.empty() && !FDoubleBroken && !FDoubleBitmap) {
-        FPictureAhead = std::make_unique<TJPEGDecodeAhead>(FDoubleData);
+        if (!FPictureAhead) FPictureAhead = std::make_unique<TJPEGDecodeAhead>(FDoubleData);
         return;
     }
     auto* jpeg = dynamic_cast<TJPEGImage*>(FPicture->Graphic());
-    if (jpeg && !jpeg->Decoded() && !jpeg->Broken() && !jpeg->Empty())
-        FPictureAhead = std::make_unique<TJPEGDecodeAhead>(
-            std::string_view(reinterpret_cast<const char*>(jpeg->Data().data()), jpeg->Data().size()));
+    if (!jpeg || jpeg->Broken() || jpeg->Empty() || ratio != 1.0 || FLooksMade.valid()) return;
+    // The circles' normal looks, once the photograph is decoded, if the board draws it pixel for
+    // pixel (a stretched one is drawn by the toolkit, and its looks are made at the paint).
+    const TRect at = DestRect();
+    if (at.Width() != jpeg->Width() || at.Height() != jpeg->Height()) {
+        jpeg->DecodeAhead();
+        return;
+    }
+    for (int i = 0; i < ControlCount(); ++i) {
+        auto* circle = dynamic_cast<TBoardHighlight*>(Controls(i));
+        if (!circle || !circle->Visible() || circle->Rendered() || circle->Width() <= 0 || circle->Height() <= 0)
+            continue;
+        auto look = std::make_unique<TPreparedLook>();
+        look->Circle = circle;
+        look->Bounds = circle->BoundsRect();
+        look->Strength = circle->NormalStrength();
+        look->RingRGB = ColorToRGB(circle->RingColor());
+        FPreparedLooks.push_back(std::move(look));
+    }
+    FLooksPictureAt = at;
+    FLooksBoardRGB = ColorToRGB(Color());
+    const TColor boardRGB = FLooksBoardRGB;
+    FLooksMade = jpeg->WhenDecoded([looks = &FPreparedLooks, at, boardRGB](const TBitmap& photo) {
+        MakeNormalLooks(*looks, photo, at, boardRGB);
+    });
+    if (!FLooksMade.valid()) FPreparedLooks.clear();
 }
 
-bool TBoardImage::PictureDecodedAhead() const { return FPictureAhead && FPictureAhead->Taken(); }
+bool TBoardImage::TakePreparedLook(TBoardHighlight* Circle, double Ratio, TBitmap& Background, TBitmap& Normal) {
+    if (!FLooksMade.valid() || Ratio != 1.0) return false;
+    FLooksMade.wait();
+    auto* jpeg = dynamic_cast<TJPEGImage*>(FPicture->Graphic());
+    if (!jpeg || jpeg->Broken() || !(DestRect() == FLooksPictureAt) || ColorToRGB(Color()) != FLooksBoardRGB) return false;
+    auto it = std::find_if(FPreparedLooks.begin(), FPreparedLooks.end(),
+                           [&](const auto& look) { return look->Circle == Circle; });
+    if (it == FPreparedLooks.end()) return false;
+    TPreparedLook& look = **it;
+    if (!look.Made || look.Taken || !(look.Bounds == Circle->BoundsRect()) || look.Strength != Circle->NormalStrength() ||
+        look.RingRGB != ColorToRGB(Circle->RingColor()))
+        return false;
+    // The circles under it must be the ones it was made over: those before it on the board that
+    // overlap it, made and painted since, each with its look made ahead.
+    auto overlaps = [&](const TRect& a) {
+        const TRect& b = look.Bounds;
+        return !(a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top);
+    };
+    std::vector<TBoardHighlight*> under, madeOver;
+    for (int i = 0; i < ControlCount() && Controls(i) != Circle; ++i) {
+        auto* earlier = dynamic_cast<TBoardHighlight*>(Controls(i));
+        if (earlier && earlier->Rendered() && earlier->Visible() && earlier->LooksRatio() == 1.0 &&
+            overlaps(earlier->BoundsRect()))
+            under.push_back(earlier);
+    }
+    for (auto e = FPreparedLooks.begin(); e != it; ++e) {
+        if (!overlaps((*e)->Bounds)) continue;
+        if (!(*e)->Taken) return false;
+        madeOver.push_back((*e)->Circle);
+    }
+    if (under != madeOver) return false;
+    Background.TakePixels(look.Background);
+    Normal.TakePixels(look.Normal);
+    look.Taken = true;
+    return true;
+}
+
+int TBoardImage::PreparedLooksTaken() const {
+    return static_cast<int>(std::count_if(FPreparedLooks.begin(), FPreparedLooks.end(),
+                                          [](const auto& look) { return look->Taken; }));
+}
+
+void TBoardImage::ForgetPreparedLooks() {
+    if (FLooksMade.valid()) FLooksMade.wait();
+    FLooksMade = {};
+    FPreparedLooks.clear();
+}
 
 void TBoardImage::PictureChanged(TObject*) {
     FPictureAhead.reset();
+    ForgetPreparedLooks();
     int pw = FPicture->Width(), ph = FPicture->Height();
     if (AutoSize() && pw > 0 && ph > 0) SetBounds(Left(), Top(), pw, ph);
     TControlStyle style = ControlStyle();
@@ -236,6 +311,11 @@ void TBoardImage::PictureChanged(TObject*) {
             style.Exclude(csOpaque);
         SetControlStyle(style);
         if (DoPaletteChange() && FDrawing) Repaint();
+        // On an ordinary screen the photograph is drawn as it is: it is decoded on another core
+        // from now on, while the rest of the program starts.
+        if (auto* jpeg = dynamic_cast<TJPEGImage*>(graphic);
+            jpeg && !ComponentState().Contains(csDesigning) && Screen && Screen->PixelRatio() == 1.0)
+            jpeg->DecodeAhead();
     } else {
         SetControlStyle(style.Exclude(csOpaque));
     }

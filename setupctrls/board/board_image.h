@@ -1,11 +1,14 @@
 // TBoardImage: the photograph of the card, kept centred in its window, carrying the highlight circles.
 #pragma once
 
+#include "board_highlight.h"
 #include "platform/custom_panel.h"
 #include "platform/jpeg_image.h"
 #include "platform/picture.h"
 
+#include <future>
 #include <memory>
+#include <vector>
 #include <string_view>
 
 class TBoardHighlight;
@@ -42,9 +45,15 @@ public:
     // double-size photograph, scaled smoothly when the ratio is not 2. None at a ratio of 1, without
     // a double-size photograph, or when it cannot be decoded; the photograph is then drawn as ever.
     const TBitmap* DevicePicture(double Ratio);
-    // The photograph drawn by the first paint was decoded on another core while the window
-    // waited for that paint.
-    bool PictureDecodedAhead() const;
+    // --- made ahead of the first paint
+    // Before its window is first painted, the board has the photograph decoded on another core
+    // (from when it is loaded, on an ordinary screen; from when the window is shown, on a
+    // high-density one) and, on an ordinary screen, the circles' normal looks made there too.
+    // A circle takes its look at its first paint if nothing it depends on has changed since;
+    // answers whether it did, and hands over the look and what lies under it.
+    bool TakePreparedLook(TBoardHighlight* Circle, double Ratio, TBitmap& Background, TBitmap& Normal);
+    // How many circles took a look made ahead.
+    int PreparedLooksTaken() const;
 
     // The circle at which the guided tour starts, and the menu bar the circles extend.
     TBoardHighlight* First() const { return FFirst; }
@@ -90,7 +99,13 @@ private:
     std::string_view FDoubleData;
     std::unique_ptr<TBitmap> FDoubleBitmap; // decoded, at twice the picture's size
     std::unique_ptr<TBitmap> FDeviceBitmap; // scaled to the device size of the last other ratio asked for
-    std::unique_ptr<TJPEGDecodeAhead> FPictureAhead;
+    std::unique_ptr<TJPEGDecodeAhead> FPictureAhead; // the double-size photograph
+    std::vector<std::unique_ptr<TPreparedLook>> FPreparedLooks;
+    std::shared_future<void> FLooksMade;
+    TRect FLooksPictureAt;
+    TColor FLooksBoardRGB = 0;
+    // Waits for the looks made ahead, and forgets them.
+    void ForgetPreparedLooks();
     bool FDoubleBroken = false;
     bool FStretch = false;
     bool FCenter = false;

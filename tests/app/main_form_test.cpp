@@ -324,14 +324,38 @@ TEST(Description, ReadingErrorsNameTheLineOfTheDescriptionFile) {
 
 namespace {
 
-// The photograph is decoded on another core while the shown window waits for its first paint,
-// which takes those pixels rather than decoding it again.
-TEST(PhotographDecodedAhead, IsTakenByTheBoardsFirstPaint) {
-    TMainForm form(nullptr);
-    form.SetVisible(true);
-    ASSERT_TRUE(WaitUntil([&] { return form.PCI104Highlight->Rendered(); }));
-    EXPECT_TRUE(form.BoardImage1->PictureDecodedAhead());
-    form.SetVisible(false);
+// The circles' normal looks are made on another core while the shown window waits for its first
+// paint, and each circle takes its own there: all three looks are then exactly the ones made at
+// the paint. A circle moved in the meantime makes its own at the paint instead.
+TEST(LooksMadeAhead, AreTakenAtTheFirstPaintAndEqualLooksMadeThere) {
+    for (const bool moved : {false, true}) {
+        TMainForm form(nullptr);
+        std::vector<TBoardHighlight*> circles = {form.PCI104Highlight, form.PC104Highlight, form.header1highlight,
+                                                 form.header2highlight, form.dipSwitchHighlight};
+        form.SetVisible(true);
+        if (moved) form.header1highlight->SetLeft(form.header1highlight->Left() - 3); // before the paint
+        ASSERT_TRUE(WaitUntil([&] {
+            return std::all_of(circles.begin(), circles.end(), [](TBoardHighlight* c) { return c->Rendered(); });
+        }));
+        EXPECT_EQ(form.BoardImage1->PreparedLooksTaken(), moved ? 4 : 5);
+        for (TBoardHighlight* c : circles) {
+            TBitmap looks[3];
+            looks[0].Assign(c->NormalBitmap());
+            looks[1].Assign(c->BrightBitmap());
+            looks[2].Assign(c->GlowBitmap());
+            c->RenderLooks(1.0); // made here and now
+            const TBitmap* again[3] = {&c->NormalBitmap(), &c->BrightBitmap(), &c->GlowBitmap()};
+            for (int k = 0; k < 3; ++k) {
+                ASSERT_EQ(looks[k].Width(), again[k]->Width()) << c->Name();
+                ASSERT_EQ(looks[k].Height(), again[k]->Height()) << c->Name();
+                int differ = 0;
+                for (int y = 0; y < looks[k].Height(); ++y)
+                    differ += !std::equal(looks[k].ScanLine(y), looks[k].ScanLine(y) + looks[k].Width(), again[k]->ScanLine(y));
+                EXPECT_EQ(differ, 0) << c->Name() << ", look " << k << (moved ? ", one circle moved" : "");
+            }
+        }
+        form.SetVisible(false);
+    }
 }
 
 // A photograph whose picture data turns out to be damaged is reported, and the board shows its
