@@ -7,6 +7,9 @@
 #include "win_control.h"
 
 #include <array>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <charconv>
 #include <map>
 #include <memory>
@@ -193,12 +196,9 @@ private:
                 SkipSpace();
                 if (AtEnd()) Fail("unexpected end of the description: '}' expected");
                 if (high < 0) {
-                    const size_t runStart = FPos;
-                    for (int a, b; FPos + 1 < FText.size() && (a = HexDigit(FText[FPos])) >= 0 &&
-                                   (b = HexDigit(FText[FPos + 1])) >= 0;
-                         FPos += 2)
-                        v.Bytes.push_back(static_cast<std::uint8_t>(a * 16 + b));
-                    if (FPos != runStart) continue;
+                    const size_t taken = DecodeHexRun(FText.data() + FPos, FText.size() - FPos, v.Bytes);
+                    FPos += taken;
+                    if (taken > 0) continue;
                 }
                 char h = FText[FPos++];
                 if (h == '}') break;
@@ -216,6 +216,35 @@ private:
             Fail("malformed value");
         }
         return v;
+    }
+
+    // Decodes the digit pairs at the start of the text, up to the first character that is no
+    // hexadecimal digit (or a lone last digit), onto the end of the bytes; answers how many
+    // characters it took. Sixteen digits at a time where the machine can.
+    static size_t DecodeHexRun(const char* text, size_t size, std::vector<std::uint8_t>& bytes) {
+        size_t at = 0;
+#ifdef __SSE2__
+        for (; at + 16 <= size; at += 16) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+            const __m128i lower = _mm_or_si128(c, _mm_set1_epi8(0x20)); // 'A'-'F' as 'a'-'f'
+            const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8('0' - 1)),
+                                                _mm_cmplt_epi8(c, _mm_set1_epi8('9' + 1)));
+            const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
+                                                 _mm_cmplt_epi8(lower, _mm_set1_epi8('f' + 1)));
+            if (_mm_movemask_epi8(_mm_or_si128(digit, letter)) != 0xFFFF) break;
+            const __m128i value = _mm_or_si128(_mm_and_si128(digit, _mm_sub_epi8(c, _mm_set1_epi8('0'))),
+                                               _mm_and_si128(letter, _mm_sub_epi8(lower, _mm_set1_epi8('a' - 10))));
+            // Each 16-bit lane holds a pair: the high digit in its low byte, the low digit above.
+            const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(value, _mm_set1_epi16(0x00FF)), 4),
+                                               _mm_srli_epi16(value, 8));
+            alignas(16) std::uint8_t eight[16];
+            _mm_store_si128(reinterpret_cast<__m128i*>(eight), _mm_packus_epi16(pairs, pairs));
+            bytes.insert(bytes.end(), eight, eight + 8);
+        }
+#endif
+        for (int a, b; at + 1 < size && (a = HexDigit(text[at])) >= 0 && (b = HexDigit(text[at + 1])) >= 0; at += 2)
+            bytes.push_back(static_cast<std::uint8_t>(a * 16 + b));
+        return at;
     }
 
     static int HexDigit(char c) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,34 @@ void PrintTo(const Refusal& r, std::ostream* os) { *os << r.Name; }
 
 // Hexadecimal integers take all 64 bits: the most negative value is read without overflow, and
 // sixteen digits write a negative value bit for bit.
+// Byte blocks as descriptions hold them: lines of digits of any length and case, broken anywhere.
+// Every block reads as the same bytes, and a stray character anywhere in a long run is refused.
+TEST_F(ReaderTest, ByteBlocksOfAnyLayoutReadAsTheirBytes) {
+    std::vector<std::uint8_t> bytes;
+    std::string digits;
+    for (int i = 0; i < 100; ++i) {
+        bytes.push_back(static_cast<std::uint8_t>(i * 37 + 11));
+        char pair[3];
+        std::snprintf(pair, sizeof pair, i % 3 ? "%02X" : "%02x", bytes.back());
+        digits += pair;
+    }
+    for (size_t line : {size_t{2}, size_t{16}, size_t{17}, size_t{64}, digits.size()}) {
+        std::string block;
+        for (size_t at = 0; at < digits.size(); at += line) block += "\n      " + digits.substr(at, line);
+        TProbeRoot root(nullptr);
+        ReadComponent("object Root: TProbeRoot\n  object A: TProbe\n    Data = {" + block + "}\n  end\nend\n", root, "TEST");
+        EXPECT_EQ(dynamic_cast<TProbe*>(root.FindComponent("A"))->Bytes, bytes) << "lines of " << line << " digits";
+    }
+    for (size_t stray : {size_t{0}, size_t{5}, size_t{31}, size_t{100}, size_t{199}}) {
+        std::string bad = digits;
+        bad[stray] = 'g';
+        TProbeRoot root(nullptr);
+        EXPECT_THROW(ReadComponent("object Root: TProbeRoot\n  object A: TProbe\n    Data = {" + bad + "}\n  end\nend\n", root, "TEST"),
+                     EReadError)
+            << "stray character at " << stray;
+    }
+}
+
 TEST_F(ReaderTest, HexadecimalIntegersAtTheEdgesOfTheRange) {
     const std::pair<const char*, std::int64_t> cases[] = {
         {"-$8000000000000000", INT64_MIN},
