@@ -5,8 +5,8 @@
 //    alike, and medians are compared;
 //  - the peak memory, from the offscreen pairs;
 //  - the instructions, counted by valgrind's callgrind (which does not vary with the load), over
-//    all threads, and on the main thread alone: the work the first frame waits for, as work done
-//    on a worker thread meanwhile overlaps it.
+//    all threads (the target), and on the main thread alone: the work the first frame waits for,
+//    as work done on a worker thread meanwhile overlaps it.
 #include "bench_report.h"
 
 #include <benchmark/benchmark.h>
@@ -134,8 +134,10 @@ void InstructionsToFirstCompleteFrame(benchmark::State& state) {
     state.counters["main_thread_ratio"] = setup.MainThread / bare.Total;
 }
 
-BENCHMARK(FirstCompleteFrameOffscreen)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK(FirstCompleteFrameXvfb)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+// Start-up times on a shared machine scatter by a tenth and more; the medians of this many pairs
+// hold still to a few hundredths.
+BENCHMARK(FirstCompleteFrameOffscreen)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstCompleteFrameXvfb)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
 BENCHMARK(InstructionsToFirstCompleteFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
@@ -151,8 +153,7 @@ int main(int argc, char** argv) {
         argc, argv, {},
         {{"FirstCompleteFrameOffscreen", "time_ratio", 1.15, "first complete frame offscreen, Setup / bare (median)"},
          {"FirstCompleteFrameXvfb", "time_ratio", 1.15, "first complete frame under Xvfb, Setup / bare (median)"},
-         {"InstructionsToFirstCompleteFrame", "main_thread_ratio", 1.40,
-          "instructions to the first frame, Setup main thread / bare"},
+         {"InstructionsToFirstCompleteFrame", "total_ratio", 1.40, "instructions to the first frame, Setup / bare"},
          {"FirstCompleteFrameOffscreen", "extra_peak_MiB", 8.0, "peak memory, Setup - bare Qt window (MiB, median)"}});
     std::filesystem::remove(config);
     return rc;

@@ -115,6 +115,9 @@ TForm::~TForm() {
 
 QWidget* TForm::CreateWidget(QWidget*) {
     auto* window = new TFormWindow(this);
+    // The client area and the menu bar above it cover the whole window and paint every pixel of
+    // it (the client in the form's colour), so the toolkit need not fill the window first.
+    window->setAttribute(Qt::WA_OpaquePaintEvent);
     FClientWidget = new TWidgetPeer(this, window);
     FClientWidget->show();
     return window;
