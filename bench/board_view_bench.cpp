@@ -4,6 +4,7 @@
 #include "bench_report.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
+#include "platform/jpeg_image.h"
 #include "platform/screen.h"
 #include "setupctrls/board/board_highlight.h"
 #include "setupctrls/board/popup_form.h"
@@ -179,6 +180,9 @@ int main(int argc, char** argv) {
     int one = 1;
     TApplication app(one, argv);
     RegisterSetupProgram();
+    // Each piece of work is measured where it is done when nothing is made ahead on another core:
+    // the first paint decodes the photograph, and every circle makes its looks there.
+    SetWorkAhead(false);
     return RunBenchmarksWithRatios(argc, argv,
                                    {{"RenderLooksOfAllCircles", "MainWindowFirstPaintWithoutCircles", 0.30},
                                     {"RenderLooksOfAllCircles2x", "MainWindowFirstPaintWithoutCircles2x", 0.30},

@@ -4,6 +4,7 @@
 #include "picture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstdio>
@@ -162,6 +163,14 @@ void DecodeStream(const std::uint8_t* data, size_t size, TBitmap& out) {
 
 // ---------------------------------------------------------------- decoding ahead
 
+namespace {
+std::atomic<bool> AheadAllowed{true};
+} // namespace
+
+void SetWorkAhead(bool On) { AheadAllowed = On; }
+
+bool WorkAhead() { return AheadAllowed; }
+
 struct TJPEGDecodeAhead::TState {
     std::vector<std::uint8_t> Stream;
     std::shared_future<void> Worker; // done once the pixels or the error are there
@@ -190,6 +199,7 @@ std::shared_ptr<TJPEGDecodeAhead::TState> ClaimAhead(const std::uint8_t* data, s
 } // namespace
 
 TJPEGDecodeAhead::TJPEGDecodeAhead(std::string_view stream) : FState(std::make_shared<TState>()) {
+    if (!WorkAhead()) return;
     FState->Stream.assign(stream.begin(), stream.end());
     TState* state = FState.get();
     try {
@@ -241,7 +251,7 @@ void TJPEGImage::EndWork() {
 }
 
 void TJPEGImage::DecodeAhead() {
-    if (FAhead || FBitmap || FBroken || FData.empty()) return;
+    if (FAhead || FBitmap || FBroken || FData.empty() || !WorkAhead()) return;
     auto ahead = std::make_unique<TAhead>();
     ahead->Pixels = std::make_unique<TBitmap>();
     ahead->Target = ahead->Pixels.get();
@@ -262,6 +272,7 @@ void TJPEGImage::DecodeAhead() {
 }
 
 std::shared_future<void> TJPEGImage::WhenDecoded(std::function<void(const TBitmap&)> Work) {
+    if (!WorkAhead()) return {};
     DecodeAhead();
     std::shared_future<void> decoded = FAhead ? FAhead->Decoded : std::shared_future<void>();
     const TBitmap* pixels = FAhead ? FAhead->Target : FBitmap.get();

@@ -87,6 +87,12 @@ private:
 // waiting for them if they are not ready yet.
 void DecodeJPEG(const std::uint8_t* data, size_t size, TBitmap& out);
 
+// Work ahead on other cores (decoding ahead, and the work that waits for it) is done unless it is
+// switched off, as a benchmark does to measure the work itself where it is done otherwise: then
+// DecodeAhead, WhenDecoded and TJPEGDecodeAhead do nothing, and pictures decode when first drawn.
+void SetWorkAhead(bool On);
+bool WorkAhead();
+
 // A JPEG stream that the program will draw soon, decoded on a worker thread in the meantime (for
 // example while a window just shown waits for its first paint). The first DecodeJPEG of the same
 // bytes takes the pixels (or the decoder's error) from it; pixels that nobody took are freed with
