@@ -11,7 +11,6 @@
 #include <cstring>
 #include <exception>
 #include <future>
-#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -152,14 +151,14 @@ int DecodeInto(const std::uint8_t* data, size_t size, int* width, int* height, T
     jpeg_destroy_decompress(&cinfo);
     return 0;
 }
+} // namespace
 
-void DecodeStream(const std::uint8_t* data, size_t size, TBitmap& out) {
+void DecodeJPEG(const std::uint8_t* data, size_t size, TBitmap& out) {
     int w = 0, h = 0;
     if (!data || size == 0) throw EJPEGError(JERR_INPUT_EMPTY);
     int code = DecodeInto(data, size, &w, &h, &out);
     if (code != 0) throw EJPEGError(code);
 }
-} // namespace
 
 // ---------------------------------------------------------------- decoding ahead
 
@@ -170,76 +169,6 @@ std::atomic<bool> AheadAllowed{true};
 void SetWorkAhead(bool On) { AheadAllowed = On; }
 
 bool WorkAhead() { return AheadAllowed; }
-
-struct TJPEGDecodeAhead::TState {
-    std::vector<std::uint8_t> Stream;
-    std::shared_future<void> Worker; // done once the pixels or the error are there
-    TBitmap Pixels;
-    std::exception_ptr Error;
-    bool Taken = false; // guarded by AheadLock
-};
-
-namespace {
-std::mutex AheadLock;
-std::vector<std::shared_ptr<TJPEGDecodeAhead::TState>>& Ahead() {
-    static std::vector<std::shared_ptr<TJPEGDecodeAhead::TState>> ahead;
-    return ahead;
-}
-
-// The decode ahead of exactly these bytes that nobody has taken yet, now marked taken; or none.
-std::shared_ptr<TJPEGDecodeAhead::TState> ClaimAhead(const std::uint8_t* data, size_t size) {
-    std::lock_guard lock(AheadLock);
-    for (const auto& state : Ahead())
-        if (!state->Taken && state->Stream.size() == size && std::equal(state->Stream.begin(), state->Stream.end(), data)) {
-            state->Taken = true;
-            return state;
-        }
-    return nullptr;
-}
-} // namespace
-
-TJPEGDecodeAhead::TJPEGDecodeAhead(std::string_view stream) : FState(std::make_shared<TState>()) {
-    if (!WorkAhead()) return;
-    FState->Stream.assign(stream.begin(), stream.end());
-    TState* state = FState.get();
-    try {
-        FState->Worker = std::async(std::launch::async, [state] {
-                             try {
-                                 DecodeStream(state->Stream.data(), state->Stream.size(), state->Pixels);
-                             } catch (...) {
-                                 state->Error = std::current_exception();
-                             }
-                         }).share();
-    } catch (const std::system_error&) {
-        return; // no thread to be had: the stream is decoded when it is drawn, as ever
-    }
-    std::lock_guard lock(AheadLock);
-    Ahead().push_back(FState);
-}
-
-TJPEGDecodeAhead::~TJPEGDecodeAhead() {
-    {
-        std::lock_guard lock(AheadLock);
-        std::erase(Ahead(), FState);
-    }
-    if (FState->Worker.valid()) std::shared_future<void>(FState->Worker).wait();
-}
-
-bool TJPEGDecodeAhead::Taken() const {
-    std::lock_guard lock(AheadLock);
-    return FState->Taken;
-}
-
-void DecodeJPEG(const std::uint8_t* data, size_t size, TBitmap& out) {
-    if (data && size > 0)
-        if (std::shared_ptr<TJPEGDecodeAhead::TState> ahead = ClaimAhead(data, size)) {
-            std::shared_future<void>(ahead->Worker).wait();
-            if (ahead->Error) std::rethrow_exception(ahead->Error);
-            out.TakePixels(ahead->Pixels);
-            return;
-        }
-    DecodeStream(data, size, out);
-}
 
 TJPEGImage::~TJPEGImage() { EndWork(); }
 
@@ -260,7 +189,7 @@ void TJPEGImage::DecodeAhead() {
     try {
         ahead->Decoded = std::async(std::launch::async, [state, data] {
                              try {
-                                 DecodeStream(data->data(), data->size(), *state->Target);
+                                 DecodeJPEG(data->data(), data->size(), *state->Target);
                              } catch (...) {
                                  state->Error = std::current_exception();
                              }
@@ -323,6 +252,12 @@ int TJPEGImage::Width() {
 int TJPEGImage::Height() {
     ReadHeader();
     return FHeight;
+}
+
+std::unique_ptr<TBitmap> TJPEGImage::TakeBitmap() {
+    Bitmap();
+    EndWork(); // no work reads the pixels any more
+    return std::move(FBitmap);
 }
 
 const TBitmap& TJPEGImage::Bitmap() {

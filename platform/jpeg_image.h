@@ -10,7 +10,6 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 // A decoder failure; the message reads "JPEG error #N" with libjpeg's message code.
@@ -45,6 +44,9 @@ public:
     // Decodes at full size (once) and returns the pixels; raises EJPEGError on a corrupt stream.
     // After a failure the image stays broken: later draws draw nothing rather than fail again.
     const TBitmap& Bitmap();
+    // Decodes as Bitmap() does and hands the pixels over; the image keeps none, and would decode
+    // again if asked.
+    std::unique_ptr<TBitmap> TakeBitmap();
     // Bitmap() has the pixels already.
     bool Decoded() const { return FBitmap != nullptr; }
     bool Broken() const override { return FBroken; }
@@ -83,34 +85,12 @@ private:
 };
 
 // Decodes a JPEG stream into a bitmap; raises EJPEGError. Shared by the image class and the tools.
-// When the same bytes are being decoded ahead (TJPEGDecodeAhead), takes those pixels instead,
-// waiting for them if they are not ready yet.
 void DecodeJPEG(const std::uint8_t* data, size_t size, TBitmap& out);
 
 // Work ahead on other cores (decoding ahead, and the work that waits for it) is done unless it is
 // switched off, as a benchmark does to measure the work itself where it is done otherwise: then
-// DecodeAhead, WhenDecoded and TJPEGDecodeAhead do nothing, and pictures decode when first drawn.
+// DecodeAhead and WhenDecoded do nothing, and pictures decode when first drawn.
 void SetWorkAhead(bool On);
 bool WorkAhead();
-
-// A JPEG stream that the program will draw soon, decoded on a worker thread in the meantime (for
-// example while a window just shown waits for its first paint). The first DecodeJPEG of the same
-// bytes takes the pixels (or the decoder's error) from it; pixels that nobody took are freed with
-// it. The object keeps a copy of the stream, so the caller's bytes may change or go at any time.
-class TJPEGDecodeAhead {
-public:
-    explicit TJPEGDecodeAhead(std::string_view stream);
-    ~TJPEGDecodeAhead();
-    TJPEGDecodeAhead(const TJPEGDecodeAhead&) = delete;
-    TJPEGDecodeAhead& operator=(const TJPEGDecodeAhead&) = delete;
-
-    // A DecodeJPEG took the result.
-    bool Taken() const;
-
-    struct TState; // the worker's result, shared with the decoder
-
-private:
-    std::shared_ptr<TState> FState;
-};
 
 void RegisterJPEGImage();

@@ -85,7 +85,7 @@ std::vector<TControl*> TBoardImage::FocusOrder() const {
 }
 
 void TBoardImage::SetDoublePicture(std::string_view JpegData) {
-    FPictureAhead.reset();
+    FDoubleImage.reset();
     FDoubleData = JpegData;
     FDoubleBitmap.reset();
     FDeviceBitmap.reset();
@@ -105,10 +105,10 @@ const TBitmap* TBoardImage::DevicePicture(double Ratio) {
         if (made && made->Width() == w && made->Height() == h && made->PixelRatio() == Ratio) return made;
     if (!FDoubleBitmap) {
         try {
-            auto decoded = std::make_unique<TBitmap>();
-            DecodeJPEG(reinterpret_cast<const std::uint8_t*>(FDoubleData.data()), FDoubleData.size(), *decoded);
-            FDoubleBitmap = std::move(decoded);
+            FDoubleBitmap = DoubleImage().TakeBitmap();
+            FDoubleImage.reset();
         } catch (const std::exception& e) {
+            FDoubleImage.reset();
             // The photograph at its own size still serves: the screen shows it as before.
             FDoubleBroken = true;
             std::fprintf(stderr, "%s: the double-size photograph cannot be shown (%s); the photograph is drawn at "
@@ -216,7 +216,7 @@ void TBoardImage::WindowShown() {
     if (ComponentState().Contains(csDesigning)) return;
     const double ratio = PixelRatio();
     if (ratio > 1.0 && !FDoubleData.empty() && !FDoubleBroken && !FDoubleBitmap) {
-        if (!FPictureAhead) FPictureAhead = std::make_unique<TJPEGDecodeAhead>(FDoubleData);
+        DoubleImage().DecodeAhead();
         return;
     }
     auto* jpeg = dynamic_cast<TJPEGImage*>(FPicture->Graphic());
@@ -296,8 +296,15 @@ void TBoardImage::ForgetPreparedLooks() {
     FPreparedLooks.clear();
 }
 
+TJPEGImage& TBoardImage::DoubleImage() {
+    if (!FDoubleImage) {
+        FDoubleImage = std::make_unique<TJPEGImage>();
+        FDoubleImage->LoadFromBytes(std::vector<std::uint8_t>(FDoubleData.begin(), FDoubleData.end()));
+    }
+    return *FDoubleImage;
+}
+
 void TBoardImage::PictureChanged(TObject*) {
-    FPictureAhead.reset();
     ForgetPreparedLooks();
     int pw = FPicture->Width(), ph = FPicture->Height();
     if (AutoSize() && pw > 0 && ph > 0) SetBounds(Left(), Top(), pw, ph);

@@ -99,13 +99,15 @@ private:
     std::string_view FDoubleData;
     std::unique_ptr<TBitmap> FDoubleBitmap; // decoded, at twice the picture's size
     std::unique_ptr<TBitmap> FDeviceBitmap; // scaled to the device size of the last other ratio asked for
-    std::unique_ptr<TJPEGDecodeAhead> FPictureAhead; // the double-size photograph
+    std::unique_ptr<TJPEGImage> FDoubleImage; // the double-size photograph while it is decoded
     std::vector<std::unique_ptr<TPreparedLook>> FPreparedLooks;
     std::shared_future<void> FLooksMade;
     TRect FLooksPictureAt;
     TColor FLooksBoardRGB = 0;
     // Waits for the looks made ahead, and forgets them.
     void ForgetPreparedLooks();
+    // The double-size photograph to decode, made from its data when first asked for.
+    TJPEGImage& DoubleImage();
     bool FDoubleBroken = false;
     bool FStretch = false;
     bool FCenter = false;

@@ -54,7 +54,8 @@ TEST_F(HighDensityTest, DevicePictureIsTheDoublePhotographScaledOnlyWhenTheRatio
 }
 
 TEST_F(HighDensityTest, DamagedDoublePhotographLeavesThePhotographAsEver) {
-    Board->SetDoublePicture(Double.substr(0, 600)); // cut short
+    const std::string cut = Double.substr(0, 600); // cut short; outlives the board's view of it
+    Board->SetDoublePicture(cut);
     EXPECT_EQ(Board->DevicePicture(2.0), nullptr);
     EXPECT_EQ(Board->DevicePicture(2.0), nullptr); // and is not decoded again
 }

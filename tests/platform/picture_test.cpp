@@ -9,11 +9,14 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string_view>
+#include <atomic>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace {
 
@@ -261,45 +264,52 @@ TEST(JpegImage, ASmallFileClaimingAHugePictureIsRefused) {
     EXPECT_TRUE(image.Broken());
 }
 
-// A stream decoded ahead on a worker is taken by the first decode of the same bytes (a copy of
-// them, as a picture holds): the same pixels, or the same error, as decoding it there and then.
-// A second decode, or one of other bytes, decodes for itself; pixels that nobody took are freed.
+// Decoding ahead on a worker gives what decoding at the first draw gives: the same pixels, or the
+// same error (then once only, and the work waiting for the pixels does not run). Work given the
+// pixels reads them on a worker; switched off, neither is done and the picture decodes when asked.
 TEST(JpegImage, DecodingAheadGivesWhatDecodingThereAndThenWould) {
     const std::vector<std::uint8_t> good = EmbeddedJpeg();
     const std::vector<std::uint8_t> damaged(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
-    auto view = [](const std::vector<std::uint8_t>& v) {
-        return std::string_view(reinterpret_cast<const char*>(v.data()), v.size());
-    };
-    auto decodeOrCode = [](const std::vector<std::uint8_t>& bytes, TBitmap& out) {
+    auto decodeOrCode = [](TJPEGImage& image, const TBitmap*& out) {
         try {
-            DecodeJPEG(bytes.data(), bytes.size(), out);
+            out = &image.Bitmap();
             return 0;
         } catch (const EJPEGError& e) {
             return e.Code();
         }
     };
-    for (const auto* stream : {&good, &damaged}) {
-        TBitmap expected;
-        const int expectedCode = decodeOrCode(*stream, expected);
-        TJPEGDecodeAhead ahead(view(*stream));
-        const std::vector<std::uint8_t> copy = *stream;
-        for (int round = 0; round < 2; ++round) {
-            TBitmap got;
-            EXPECT_EQ(decodeOrCode(copy, got), expectedCode) << round;
-            EXPECT_TRUE(ahead.Taken());
-            if (expectedCode != 0) continue; // a failed decode leaves nothing to use
-            ASSERT_EQ(got.Width(), expected.Width());
-            ASSERT_EQ(got.Height(), expected.Height());
-            for (int y = 0; y < got.Height(); ++y)
-                ASSERT_EQ(std::memcmp(got.ScanLine(y), expected.ScanLine(y), static_cast<size_t>(got.Width()) * 4), 0)
-                    << "row " << y << ", round " << round;
+    for (const bool ahead : {true, false}) {
+        SetWorkAhead(ahead);
+        for (const auto* stream : {&good, &damaged}) {
+            TJPEGImage plain, early;
+            plain.LoadFromBytes(*stream);
+            early.LoadFromBytes(*stream);
+            std::atomic<int> rowsSeen{-1};
+            std::shared_future<void> work = early.WhenDecoded([&](const TBitmap& pixels) { rowsSeen = pixels.Height(); });
+            EXPECT_EQ(work.valid(), ahead);
+            const TBitmap* expected = nullptr;
+            const TBitmap* got = nullptr;
+            const int code = decodeOrCode(plain, expected);
+            EXPECT_EQ(decodeOrCode(early, got), code) << ahead;
+            if (work.valid()) work.wait();
+            if (code != 0) {
+                EXPECT_TRUE(early.Broken());
+                EXPECT_EQ(rowsSeen, -1) << "work ran on a damaged picture";
+                EXPECT_EQ(decodeOrCode(early, got), JERR_INPUT_EMPTY) << "the error is reported once";
+                continue;
+            }
+            EXPECT_EQ(rowsSeen, ahead ? 561 : -1);
+            ASSERT_EQ(got->Width(), expected->Width());
+            ASSERT_EQ(got->Height(), expected->Height());
+            for (int y = 0; y < got->Height(); ++y)
+                ASSERT_EQ(std::memcmp(got->ScanLine(y), expected->ScanLine(y), static_cast<size_t>(got->Width()) * 4), 0)
+                    << "row " << y;
+            std::unique_ptr<TBitmap> taken = early.TakeBitmap();
+            EXPECT_EQ(taken->Width(), 600);
+            EXPECT_FALSE(early.Decoded());
         }
     }
-    TJPEGDecodeAhead other(view(damaged));
-    TBitmap got;
-    EXPECT_EQ(decodeOrCode(good, got), 0);
-    EXPECT_FALSE(other.Taken());
-    EXPECT_EQ(got.Width(), 600);
+    SetWorkAhead(true);
 }
 
 } // namespace
