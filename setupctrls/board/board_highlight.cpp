@@ -172,10 +172,6 @@ void ComposePictureUnder(TBitmap& under, const TRect& bounds, const TBitmap& pic
         FillWithColour(under, boardRGB);
     CopyPixels(picture, at.Left, at.Top, under);
 }
-
-bool Overlap(const TRect& a, const TRect& b) {
-    return !(a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top);
-}
 } // namespace
 
 void MakeNormalLooks(const std::vector<std::unique_ptr<TPreparedLook>>& Looks, const TBitmap& Picture,
@@ -187,7 +183,7 @@ void MakeNormalLooks(const std::vector<std::unique_ptr<TPreparedLook>>& Looks, c
         ComposePictureUnder(look.Background, look.Bounds, Picture, PictureAt, BoardRGB);
         for (size_t j = 0; j < k; ++j) {
             const TPreparedLook& earlier = *Looks[j];
-            if (!earlier.Made || !Overlap(earlier.Bounds, look.Bounds)) continue;
+            if (!earlier.Made || !earlier.Bounds.Overlaps(look.Bounds)) continue;
             CopyPixels(earlier.Normal, earlier.Bounds.Left - look.Bounds.Left, earlier.Bounds.Top - look.Bounds.Top,
                        look.Background);
         }
@@ -261,7 +257,7 @@ void TBoardHighlight::RenderLooks(double Ratio) {
                 auto* earlier = dynamic_cast<TBoardHighlight*>(board->Controls(i));
                 if (!earlier || !earlier->FRendered || !earlier->Visible() || earlier->FLooksRatio != Ratio) continue;
                 TRect a = earlier->BoundsRect(), b = BoundsRect();
-                if (!Overlap(a, b)) continue;
+                if (!a.Overlaps(b)) continue;
                 CopyPixels(earlier->NormalBitmap(), device(a.Left - b.Left), device(a.Top - b.Top), under);
             }
     }

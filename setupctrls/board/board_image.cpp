@@ -262,19 +262,15 @@ bool TBoardImage::TakePreparedLook(TBoardHighlight* Circle, double Ratio, TBitma
         return false;
     // The circles under it must be the ones it was made over: those before it on the board that
     // overlap it, made and painted since, each with its look made ahead.
-    auto overlaps = [&](const TRect& a) {
-        const TRect& b = look.Bounds;
-        return !(a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top);
-    };
     std::vector<TBoardHighlight*> under, madeOver;
     for (int i = 0; i < ControlCount() && Controls(i) != Circle; ++i) {
         auto* earlier = dynamic_cast<TBoardHighlight*>(Controls(i));
         if (earlier && earlier->Rendered() && earlier->Visible() && earlier->LooksRatio() == 1.0 &&
-            overlaps(earlier->BoundsRect()))
+            look.Bounds.Overlaps(earlier->BoundsRect()))
             under.push_back(earlier);
     }
     for (auto e = FPreparedLooks.begin(); e != it; ++e) {
-        if (!overlaps((*e)->Bounds)) continue;
+        if (!look.Bounds.Overlaps((*e)->Bounds)) continue;
         if (!(*e)->Taken) return false;
         madeOver.push_back((*e)->Circle);
     }
