@@ -157,7 +157,6 @@ QWidget* TWinControl::Widget() {
         InitWidget();
         for (TWinControl* child : FWinControls) AttachChildWidget(child);
         ApplyTabOrder();
-        if (FParent) FParent->ApplyTabOrder();
     }
     return FWidget;
 }
@@ -260,8 +259,11 @@ void TWinControl::SetVisible(bool v) {
     FVisible = v;
     if (FWidget)
         FWidget->setVisible(v);
-    else if (v && FParent && FParent->HandleAllocated())
+    else if (v && FParent && FParent->HandleAllocated()) {
+        // Made now, the window joins its parent's tab chain in its place.
         FParent->AttachChildWidget(this);
+        FParent->ApplyTabOrder();
+    }
     VisibleChanged();
 }
 

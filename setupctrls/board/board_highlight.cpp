@@ -231,16 +231,17 @@ void TBoardHighlight::RenderLooks(double Ratio) {
             TGraphic* graphic = board ? board->Picture().Graphic() : nullptr;
             // A damaged picture draws nothing, so the board's colour lies under the whole circle.
             if (graphic && graphic->Broken()) graphic = nullptr;
-            const TRect dest = graphic ? board->DestRect() : TRect{};
-            const TRect at = Bounds(dest.Left - Left(), dest.Top - Top(), dest.Width(), dest.Height());
-            if (!graphic) fillWithBoardColour();
-            if (graphic) {
+            if (!graphic) {
+                fillWithBoardColour();
+            } else {
+                const TRect dest = board->DestRect();
                 try {
                     auto* jpeg = dynamic_cast<TJPEGImage*>(graphic);
                     if (jpeg && dest.Width() == jpeg->Width() && dest.Height() == jpeg->Height()) {
                         // One picture pixel per screen pixel.
                         ComposePictureUnder(under, BoundsRect(), jpeg->Bitmap(), dest, boardRGB);
                     } else {
+                        const TRect at = Bounds(dest.Left - Left(), dest.Top - Top(), dest.Width(), dest.Height());
                         if (at.Left > 0 || at.Top > 0 || at.Right < w || at.Bottom < h) fillWithBoardColour();
                         under.Canvas().StretchDraw(at, *graphic);
                     }
