@@ -6,6 +6,7 @@
 #include "win_control.h"
 #include "qt_util.h"
 #include "screen.h"
+#include "window_manager.h"
 #include "window_withdrawal.h"
 
 #include <QAbstractEventDispatcher>
@@ -34,6 +35,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     FQtApp = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     WindowWithdrawal::Install();
+    WindowManager::Install();
     Accessibility::Install();
     TWinControl::WatchKeyboardCues();
     Application = this;

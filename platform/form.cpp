@@ -6,6 +6,7 @@
 #include "qt_util.h"
 #include "screen.h"
 #include "std_controls.h"
+#include "window_manager.h"
 #include "window_withdrawal.h"
 
 #include <QApplication>
@@ -46,11 +47,13 @@ bool TFormWindow::event(QEvent* e) {
     case QEvent::WindowStateChange: {
         const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
         const bool minimised = (windowState() & Qt::WindowMinimized) && !(old & Qt::WindowMinimized);
+        const bool unminimised = !(windowState() & Qt::WindowMinimized) && (old & Qt::WindowMinimized);
         const bool restored = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) &&
                               (old & Qt::WindowMaximized);
         Protected(FForm, [&] {
             FForm->WindowGeometryChanged();
             if (minimised) FForm->WindowMinimised();
+            if (unminimised) FForm->WindowUnminimised();
             if (restored) FForm->WindowRestored();
         });
         break;
@@ -62,6 +65,10 @@ bool TFormWindow::event(QEvent* e) {
         break;
     }
     return QWidget::event(e);
+}
+
+void TFormWindow::ManagerStateChanged() {
+    Protected(FForm, [&] { FForm->WindowManagerStateChanged(); });
 }
 
 void TFormWindow::closeEvent(QCloseEvent* e) {
@@ -93,6 +100,22 @@ void TFormWindow::moveEvent(QMoveEvent*) {
 }
 
 // ---------------------------------------------------------------- form
+
+namespace {
+TRect ToRect(const QMargins& m) { return {m.left(), m.top(), m.right(), m.bottom()}; }
+
+// The frame that the platform reports round a window, or none while the window manager has not
+// framed it: right after a window is shown or shown again the frame reads 0 for a while.
+bool DrawnFrame(QWidget* w, TRect& frame) {
+    if (!w->windowHandle()) w->winId();
+    if (!w->windowHandle()) return false;
+    QMargins m = w->windowHandle()->frameMargins();
+    if (m.isNull()) return false;
+    frame = ToRect(m);
+    return true;
+}
+} // namespace
+
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
     FVisible = false;
@@ -132,7 +155,12 @@ void TForm::InitWidget() {
     QWidget* w = Widget();
     w->setWindowTitle(ToQString(FCaption));
     ApplyWindowFlags();
-    TRect m = FrameMargins();
+    // Sized with the frame last seen: the window manager is asked for this window's own frame
+    // once its kind is set, when it is sized or placed again.
+    TRect m;
+    if (FBorderStyle != bsNone && !DrawnFrame(w, m)) m = SeenFrame();
+    FFrameUsed = m;
+    FFrameUsedSet = true;
     FSyncingGeometry = true;
     w->resize(std::max(1, FWidth - m.Left - m.Right), std::max(1, FHeight - m.Top - m.Bottom));
     FSyncingGeometry = false;
@@ -174,17 +202,27 @@ void TForm::ApplyWindowFlags() {
     case bsDialog: flags = Qt::Dialog; break;
     case bsNone: flags |= Qt::FramelessWindowHint; break;
     default:
-        // A window that the window manager places is a dialog-like transient of the main window
-        // (the platform keeps a transient parent only for such windows), with the usual buttons.
-        if (DefaultPlaced() && !IsMainForm())
+        // Every window but the main one belongs to the main window, which the toolkit says only
+        // of dialog-like windows: such a window is one, with the usual buttons.
+        if (Application && Application->MainForm() && !IsMainForm())
             flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                     Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
         break;
     }
     if (FFormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
-    if (w->windowFlags() == flags) return;
+    // Compared with what was asked for last: the toolkit adds hints of its own to the flags it
+    // keeps, and setting the flags again remakes the window and moves it by its frame.
+    if (FWindowFlagsSet && FWindowFlags == static_cast<unsigned>(flags)) return;
+    FWindowFlags = static_cast<unsigned>(flags);
+    FWindowFlagsSet = true;
     bool wasVisible = w->isVisible();
     w->setWindowFlags(flags);
+    // Another kind of window gets another frame: the manager is asked again.
+    FManagerFrameKnown = false;
+    FAskedWindow = 0;
+    // The toolkit moves a window whose kind changed back to its place in the other terms; it is
+    // given its place again in the one way every window keeps.
+    if (w->testAttribute(Qt::WA_Moved)) ApplyGeometry(true);
     if (wasVisible) w->show();
 }
 
@@ -275,27 +313,42 @@ void TForm::LayoutWindow() {
     if (FClientWidget->size() != before) AlignControls();
 }
 
-namespace {
-TRect ToRect(const QMargins& m) { return {m.left(), m.top(), m.right(), m.bottom()}; }
 
-// The frame that the platform reports round a window, or none while the window manager has not
-// framed it: right after a window is shown or shown again the frame reads 0 for a while.
-bool DrawnFrame(QWidget* w, TRect& frame) {
-    if (!w->windowHandle()) w->winId();
-    if (!w->windowHandle()) return false;
-    QMargins m = w->windowHandle()->frameMargins();
-    if (m.isNull()) return false;
-    frame = ToRect(m);
+bool TForm::ManagerFrame(TRect& frame) const {
+    if (!FWidget) return false;
+    FWidget->winId();
+    const auto id = static_cast<unsigned long long>(FWidget->internalWinId());
+    if (!id) return false;
+    if (FManagerFrameKnown && FFrameWindow == id) {
+        frame = FManagerFrame;
+        return true;
+    }
+    bool known = WindowManager::FrameExtents(FWidget, frame);
+    if (!known && FAskedWindow != id) {
+        FAskedWindow = id;
+        known = WindowManager::RequestFrameExtents(FWidget, frame);
+    }
+    if (!known) return false;
+    FManagerFrame = frame;
+    FFrameWindow = id;
+    FManagerFrameKnown = true;
     return true;
 }
-} // namespace
 
-TRect TForm::FrameMargins() const {
-    if (FBorderStyle == bsNone) return {};
-    TRect frame;
-    if (FWidget && DrawnFrame(FWidget, frame)) return frame;
+TRect TForm::SeenFrame() const {
     if (FFrameSeen) return FFrame;
     return Screen ? Screen->FrameMargins(IsToolWindow()) : TRect{};
+}
+
+TRect TForm::FrameMargins() const {
+    TRect frame;
+    if (FBorderStyle == bsNone)
+        frame = {};
+    else if (!ManagerFrame(frame) && !(FWidget && DrawnFrame(FWidget, frame)))
+        frame = SeenFrame();
+    FFrameUsed = frame;
+    FFrameUsedSet = true;
+    return frame;
 }
 
 TRect TForm::WorkArea() {
@@ -307,17 +360,11 @@ TRect TForm::WorkArea() {
 
 void TForm::BoundsChanged(const TRect& OldBounds) {
     if (FWidget && !FSyncingGeometry) {
-        TRect m = FrameMargins();
-        FSyncingGeometry = true;
-        FWidget->resize(std::max(1, FWidth - m.Left - m.Right), std::max(1, FHeight - m.Top - m.Bottom));
-        // The place is given to the window when it is first shown (PlaceForFirstShow): a window
-        // once moved is never again placed by the window manager. After that a change of size
-        // alone leaves the window where it is, as the window manager may not have reported its
-        // place yet.
+        // A window that the window manager places gets only its size until it is first shown.
+        // A change of size alone leaves the window where it is, as the window manager may not
+        // have reported its place yet.
         const bool moved = OldBounds.Left != FLeft || OldBounds.Top != FTop;
-        if (FShownOnce && moved) FWidget->move(FLeft, FTop);
-        FSyncingGeometry = false;
-        LayoutWindow();
+        ApplyGeometry(moved && (FShownOnce || !DefaultPlaced()));
     }
     if (OldBounds.Width() == FWidth && OldBounds.Height() == FHeight) return;
     PlaceChildren();
@@ -334,6 +381,32 @@ int TForm::ClientHeight() const {
     if (FWidget) return FWidget->height() - MenuBarHeight();
     TRect m = FrameMargins();
     return FHeight - m.Top - m.Bottom;
+}
+
+void TForm::ApplyGeometry(bool Place) {
+    QWidget* w = Widget();
+    const TRect m = FrameMargins();
+    w->winId();
+    const QSize size(std::max(1, FWidth - m.Left - m.Right), std::max(1, FHeight - m.Top - m.Bottom));
+    const QRect client(QPoint(FLeft + m.Left, FTop + m.Top), size);
+    FSyncingGeometry = true;
+    if (Place)
+        w->setGeometry(client);
+    else
+        w->resize(size);
+    // A hidden window's native window is given the same at once. Every position the toolkit gives
+    // it is then its client area's, under static gravity; a window moved before it had a native
+    // window, or whose kind changed after a move, would otherwise have its position taken as its
+    // frame's, under north-west gravity, and move by its frame at the next show that corrects it.
+    if (!w->isVisible())
+        if (QWindow* window = w->windowHandle()) {
+            if (Place)
+                window->setGeometry(client);
+            else
+                window->resize(size);
+        }
+    FSyncingGeometry = false;
+    LayoutWindow();
 }
 
 // The outer size is the client size with the frame (and menu bar) around it, all taken now.
@@ -359,15 +432,17 @@ TPoint TForm::ClientToScreen(TPoint p) const {
 // The outer bounds are the window's own area with the frame round it; while the window manager
 // has not framed the window yet, the frame is the one last seen, never a 0 taken from the window.
 void TForm::WindowGeometryChanged() {
-    if (!FWidget || FSyncingGeometry) return;
-    TRect drawn;
-    if (FBorderStyle != bsNone && DrawnFrame(FWidget, drawn)) {
-        const bool firstFrame = !FFrameSeen || !(drawn == FFrame);
-        FFrame = drawn;
+    // A hidden window keeps the place it was shown at: a manager letting go of a withdrawn window
+    // puts it where its own reading of the window's gravity says, which is no move of the user's.
+    if (!FWidget || FSyncingGeometry || !FWidget->isVisible()) return;
+    TRect known;
+    if (FBorderStyle != bsNone && (ManagerFrame(known) || DrawnFrame(FWidget, known))) {
+        FFrame = known;
         FFrameSeen = true;
-        if (Screen) Screen->NoteFrameMargins(IsToolWindow(), drawn);
-        // A form sized before its frame was known is sized again with the real one.
-        if (firstFrame) WindowRestored();
+        if (Screen) Screen->NoteFrameMargins(IsToolWindow(), known);
+        // Sizes worked out with another frame (a guess, or the manager's estimate before it drew
+        // the real one) are worked out again.
+        if (FFrameUsedSet && !(FFrameUsed == known)) FrameChanged(FFrameUsed, known);
     }
     TRect m = FrameMargins();
     QRect g = FWidget->geometry();
@@ -382,6 +457,23 @@ void TForm::WindowGeometryChanged() {
         PlaceChildren();
         if (OnResize) OnResize(this);
     }
+}
+
+// The window keeps its client area; limits set on its outer size are moved by the change of frame
+// so that they still allow the client area they allowed, and an aligned form is aligned again.
+void TForm::FrameChanged(const TRect& Old, const TRect& New) {
+    const int dw = (New.Left + New.Right) - (Old.Left + Old.Right);
+    const int dh = (New.Top + New.Bottom) - (Old.Top + Old.Bottom);
+    if (dw || dh) {
+        auto shift = [](int& limit, int by) {
+            if (limit > 0) limit = std::max(1, limit + by);
+        };
+        shift(FConstraints.MinWidth, dw);
+        shift(FConstraints.MaxWidth, dw);
+        shift(FConstraints.MinHeight, dh);
+        shift(FConstraints.MaxHeight, dh);
+    }
+    WindowRestored();
 }
 
 void TForm::ApplyAlign() {
@@ -416,18 +508,13 @@ bool TForm::DefaultPlaced() const {
 void TForm::PlaceForFirstShow() {
     if (FShownOnce) return;
     FShownOnce = true;
-    QWidget* w = Widget();
     auto centreOn = [&](const QRect& area) {
-        FSyncingGeometry = true;
-        w->move(area.x() + (area.width() - FWidth) / 2, area.y() + (area.height() - FHeight) / 2);
-        FSyncingGeometry = false;
+        FLeft = area.x() + (area.width() - FWidth) / 2;
+        FTop = area.y() + (area.height() - FHeight) / 2;
+        ApplyGeometry(true);
     };
     switch (FPosition) {
-    case poDesigned:
-        FSyncingGeometry = true;
-        w->move(FLeft, FTop);
-        FSyncingGeometry = false;
-        break;
+    case poDesigned: ApplyGeometry(true); break;
     case poScreenCenter:
     case poDesktopCenter:
         if (QScreen* s = QGuiApplication::primaryScreen()) centreOn(s->geometry());
@@ -443,16 +530,21 @@ void TForm::PlaceForFirstShow() {
         break;
     }
     default:
-        // The window manager places the window: as a transient of the main window, most managers
+        // The window manager places the window: as it belongs to the main window, most managers
         // centre it over that window instead of putting it in a corner.
-        ApplyWindowFlags();
-        if (TForm* main = Application ? Application->MainForm() : nullptr; main && main != this && main->HandleAllocated()) {
-            w->winId();
-            main->Widget()->winId();
-            if (QWindow* window = w->windowHandle()) window->setTransientParent(main->Widget()->windowHandle());
-        }
         break;
     }
+}
+
+void TForm::SetOwnerWindow() {
+    TForm* main = Application ? Application->MainForm() : nullptr;
+    if (!main || main == this || !main->HandleAllocated()) return;
+    QWidget* w = Widget();
+    w->winId();
+    main->Widget()->winId();
+    QWindow* window = w->windowHandle();
+    if (window && window->transientParent() != main->Widget()->windowHandle())
+        window->setTransientParent(main->Widget()->windowHandle());
 }
 
 void TForm::SetVisible(bool v) {
@@ -463,6 +555,7 @@ void TForm::SetVisible(bool v) {
     if (!v) {
         StopFrameWatch();
         FActivatePending = false;
+        FHiddenWithOwner = false;
         w->hide();
         WindowWithdrawal::Hidden(w);
         if (OnHide) OnHide(this);
@@ -498,11 +591,21 @@ void TForm::SetVisible(bool v) {
     });
 }
 
-void TForm::ShowWindow() {
+void TForm::ShowWindow(bool Notify) {
     QWidget* w = Widget();
+    FHiddenWithOwner = false;
+    ApplyWindowFlags();
+    SetOwnerWindow();
     ApplyAlign();
+    // Shown again, the window is given the same place in the same terms as before.
+    if (FShownOnce && FWindowState == wsNormal && (FAlign != alClient || !w->isVisible())) ApplyGeometry(true);
     PlaceForFirstShow();
     ApplyConstraints();
+    // A window that the manager rolled up comes back unrolled, as a minimised one comes back restored.
+    if (FShaded) {
+        FShaded = false;
+        WindowManager::Unshade(w);
+    }
     // A window hidden while minimised must not come back minimised. It is mapped first, with all
     // its settings (stay-on-top among them), and then restored: leaving the minimised state maps
     // a hidden window at once, before the toolkit has told the window manager how to keep it.
@@ -514,7 +617,8 @@ void TForm::ShowWindow() {
     }
     if (wasMinimised) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     WindowGeometryChanged();
-    if (OnShow) OnShow(this);
+    SelectFirst();
+    if (Notify && OnShow) OnShow(this);
 }
 
 void TForm::ShowAfterMessageBox() {
@@ -546,16 +650,106 @@ void TForm::Close() {
 }
 
 void TForm::WindowMinimised() {
-    if (!IsToolWindow() || !FVisible) return;
-    // A tool window has no minimise button of its own, and once minimised it has no task-bar
-    // entry to come back from; a manager that minimises one anyway is taken as closing it, once
-    // the toolkit has finished with the change of state. The minimised state is cleared when the
-    // window is next shown; clearing it on a hidden window would map it again.
-    QTimer::singleShot(0, FWidget, [this] {
+    if (IsMainForm()) {
+        const std::vector<TForm*> forms(Screen ? Screen->FForms : std::vector<TForm*>{});
+        for (TForm* f : forms)
+            if (f != this) f->HideWithOwner();
+        return;
+    }
+    if (IsToolWindow() && FVisible) ToolWindowLeft();
+}
+
+void TForm::WindowUnminimised() {
+    if (!IsMainForm() || !Screen) return;
+    const std::vector<TForm*> forms(Screen->FForms);
+    for (TForm* f : forms)
+        if (f != this) Protected(f, [f] { f->ShowWithOwner(); });
+}
+
+namespace {
+// The main window is minimised, as the toolkit has it or as the window manager has already said.
+bool MainFormMinimised() {
+    TForm* main = Application ? Application->MainForm() : nullptr;
+    if (!main || !main->HandleAllocated() || !main->Widget()->isVisible()) return false;
+    return (main->Widget()->windowState() & Qt::WindowMinimized) || WindowManager::Iconic(main->Widget());
+}
+
+// How long a tool window that left the screen waits before it counts as closed: a manager that
+// minimises the program's windows together may tell of the tool window before the main window.
+constexpr int LeaveDecisionDelay = 150;
+} // namespace
+
+void TForm::ToolWindowLeft() {
+    // A tool window has no minimise button of its own, and once minimised (or rolled up) it has no
+    // task-bar entry to come back from; a manager that takes one off the screen on its own is
+    // taken as closing it. The minimised state is cleared when the window is next shown; clearing
+    // it on a hidden window would map it again.
+    QTimer::singleShot(LeaveDecisionDelay, FWidget, [this] {
         Protected(this, [this] {
-            if (FWidget->isVisible() && (FWidget->windowState() & Qt::WindowMinimized)) Close();
+            if (!FVisible || FHiddenWithOwner || !FWidget->isVisible()) return;
+            if (MainFormMinimised()) {
+                HideWithOwner();
+                return;
+            }
+            if ((FWidget->windowState() & Qt::WindowMinimized) || FShaded) Close();
         });
     });
+}
+
+// The window leaves the screen without being closed: it is withdrawn, as a hidden window is, and
+// keeps its settings for when the main window comes back.
+void TForm::HideWithOwner() {
+    if (!FVisible || FHiddenWithOwner || !FWidget || !FWidget->isVisible()) return;
+    FHiddenWithOwner = true;
+    StopFrameWatch();
+    FWidget->hide();
+    WindowWithdrawal::Hidden(FWidget);
+}
+
+void TForm::ShowWithOwner() {
+    if (!FHiddenWithOwner || !FWidget) return;
+    WindowWithdrawal::WhenWithdrawn(FWidget, [this] {
+        Protected(this, [this] {
+            if (!FHiddenWithOwner || !FVisible || FWidget->isVisible()) return;
+            // The main window, just restored, keeps the keyboard.
+            FWidget->setAttribute(Qt::WA_ShowWithoutActivating, true);
+            ShowWindow(false);
+            FWidget->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        });
+    });
+}
+
+void TForm::WindowManagerStateChanged() {
+    if (!FWidget) return;
+    TRect frame;
+    if (WindowManager::FrameExtents(FWidget, frame) && (!FManagerFrameKnown || !(frame == FManagerFrame))) {
+        FManagerFrameKnown = false;
+        WindowGeometryChanged();
+    }
+    const bool shaded = FWidget->isVisible() && WindowManager::Shaded(FWidget);
+    if (shaded == FShaded) return;
+    FShaded = shaded;
+    if (shaded && IsToolWindow() && FVisible) ToolWindowLeft();
+}
+
+namespace {
+// The control that comes first in the tab order of a container: a window that takes the keyboard,
+// or the first such window inside one that does not.
+TWinControl* FirstInTabOrder(TWinControl* parent) {
+    TWinControl* first = nullptr;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        auto* c = dynamic_cast<TWinControl*>(parent->Controls(i));
+        if (!c || !c->TabStop() || !c->CanFocus() || c->TabOrder() < 0) continue;
+        if (!first || c->TabOrder() < first->TabOrder()) first = c;
+    }
+    return first;
+}
+} // namespace
+
+void TForm::SelectFirst() {
+    QWidget* w = Widget();
+    if (w->focusWidget()) return; // the window keeps the control that had the focus last
+    if (TWinControl* first = FirstInTabOrder(this)) FocusControl(first);
 }
 
 // The client area gets the leave notice when the mouse goes onto the frame; the form watches the

@@ -57,8 +57,9 @@ public:
     void SetClientWidth(int v);
     void SetClientHeight(int v);
     TPoint ClientToScreen(TPoint p) const override;
-    // The frame around the client area and menu bar: Left, Top, Right, Bottom thicknesses. Only a
-    // frame that the window manager has drawn counts; before that, the frame last seen on this
+    // The frame around the client area and menu bar: Left, Top, Right, Bottom thicknesses: the
+    // window manager's word on this window (the frame it drew, or before the first show its
+    // estimate, asked for once the window's kind is set); without it, the frame last seen on this
     // window, then on any window of the same kind, then none.
     TRect FrameMargins() const;
     // The part of the screen that windows may cover: the screen less panels and task bars.
@@ -93,11 +94,16 @@ public:
     void WindowGeometryChanged();
     void WindowActivationChanged(bool active);
     void WindowCloseRequested();
-    // The window manager minimised the window; a tool window, which has no minimise button of its
-    // own, takes that as a close.
+    // The window manager minimised the window. The main window takes the program's other windows
+    // with it; another window minimised with it comes back with it, and a tool window minimised
+    // on its own, which has no task-bar entry to come back from, takes that as a close.
     void WindowMinimised();
+    // The window left the minimised state: the main window brings back the windows it took.
+    void WindowUnminimised();
     // The window left the maximised state; a form aligned to the client area fills the work area again.
     void WindowRestored();
+    // The window manager changed the window's frame or its states (shaded, say).
+    void WindowManagerStateChanged();
     // The mouse left the client area but may still be on the frame; the form watches the cursor
     // and sends itself CM_MOUSELEAVE once it is off the frame too.
     void WindowMouseLeft();
@@ -125,7 +131,31 @@ private:
     bool DefaultPlaced() const;
     bool IsMainForm() const;
     void StopFrameWatch();
-    void ShowWindow();
+    // Notify: raises OnShow (not when the window only comes back with the main window).
+    void ShowWindow(bool Notify = true);
+    // Gives the window manager the window's size, and its place unless the manager places it: the
+    // client area's position, which is what the static gravity that every top-level window keeps
+    // says a position is.
+    void ApplyGeometry(bool Place);
+    // The manager's frame for the window as it is now, asked for once per native window.
+    bool ManagerFrame(TRect& frame) const;
+    // The frame last seen on this window, else on a window of its kind, else none.
+    TRect SeenFrame() const;
+    // The frame that the form's sizes were last worked out with changed: the client area keeps its
+    // size, and the size limits keep their meaning for it.
+    void FrameChanged(const TRect& Old, const TRect& New);
+    // The window belongs to the main window (ICCCM's WM_TRANSIENT_FOR): managers keep it above that
+    // window, place it over it, and minimise it with it.
+    void SetOwnerWindow();
+    // Puts the keyboard focus on the first control of the tab order when the window has none.
+    void SelectFirst();
+    // The main window was minimised or restored: the program's other shown windows leave and come
+    // back with it.
+    void HideWithOwner();
+    void ShowWithOwner();
+    // A tool window left the screen through the manager (minimised or shaded): closed, unless the
+    // main window was minimised, which takes it and brings it back.
+    void ToolWindowLeft();
     bool IsToolWindow() const { return FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin; }
 
     TBorderStyle FBorderStyle = bsSizeable;
@@ -145,6 +175,18 @@ private:
     bool FSyncingGeometry = false;
     TRect FFrame;
     bool FFrameSeen = false;
+    // The manager's frame for the native window FFrameWindow, and whether it was asked for.
+    mutable TRect FManagerFrame;
+    mutable unsigned long long FFrameWindow = 0;
+    mutable bool FManagerFrameKnown = false;
+    mutable unsigned long long FAskedWindow = 0;
+    // The frame that the form's outer sizes were last worked out with.
+    mutable TRect FFrameUsed;
+    mutable bool FFrameUsedSet = false;
+    unsigned FWindowFlags = 0; // the toolkit's window flags last asked for
+    bool FWindowFlagsSet = false;
+    bool FHiddenWithOwner = false;
+    bool FShaded = false;
     QTimer* FFrameWatch = nullptr;
     bool FActivatePending = false;
 };

@@ -32,6 +32,8 @@ public:
     // How much longer the window is waited for, in milliseconds.
     int FrameWaitLeft() const;
     static constexpr int MaxFrameWait = 1000;
+    // The window manager changed the window's frame or states (see window_manager.h).
+    void ManagerStateChanged();
 
 protected:
     bool event(QEvent* e) override;

@@ -94,13 +94,12 @@ TEST(Method, EventsCompareByObjectAndCode) {
     EXPECT_FALSE(TNotifyEvent().Assigned());
 }
 
-// A window moved even once is never again placed by the window manager, so a form gets its place
-// only when first shown, and only when it has one of its own.
-TEST(Form, PlaceIsGivenAtFirstShowAndOnlyToWindowsWithAPlace) {
+// A window moved even once is never again placed by the window manager, so a form gets a place
+// only when it has one of its own; one that the manager places gets only its size until then.
+TEST(Form, PlaceIsGivenOnlyToWindowsWithAPlace) {
     TComponent owner(nullptr);
     auto* placed = new TForm(&owner);
     placed->SetBounds(40, 50, 300, 200);
-    EXPECT_FALSE(placed->Widget()->testAttribute(Qt::WA_Moved));
     placed->SetVisible(true);
     EXPECT_EQ(placed->Widget()->pos(), QPoint(40, 50));
 

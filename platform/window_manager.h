@@ -1,0 +1,44 @@
+// What the layer asks of an X window manager and hears from it, by the conventions every manager
+// follows (ICCCM and EWMH) rather than by one manager's habits.
+//
+// Frames. A manager frames a window when it maps it, and says how thick the frame is in the
+// window's _NET_FRAME_EXTENTS. A window not mapped yet can ask for the extents it will get
+// (_NET_REQUEST_FRAME_EXTENTS), so that it is sized and placed with its real frame from the start
+// instead of a guess taken from some other window.
+//
+// States. The manager keeps a window's states in _NET_WM_STATE; the toolkit reports minimised,
+// maximised and full-screen windows, but not shaded ones (rolled up to their title bar), which
+// are watched here.
+//
+// On a platform other than X every call does nothing and answers "no".
+#pragma once
+
+#include "types.h"
+
+class QWidget;
+
+namespace WindowManager {
+
+// Starts listening to the window manager; does nothing on a platform other than X.
+void Install();
+
+// The frame that the manager draws, or will draw, round the top-level window: its
+// _NET_FRAME_EXTENTS. False when the window has none.
+bool FrameExtents(QWidget* window, TRect& frame);
+// Asks the manager for an estimate of the frame the window will get, and gives it a moment to
+// answer (the window's kind and settings must be final); a manager that lets one request wait
+// out is not waited for again. False when no answer came.
+bool RequestFrameExtents(QWidget* window, TRect& frame);
+
+// The manager has rolled the window up to its title bar.
+bool Shaded(QWidget* window);
+// Unrolls a shaded window: asks the manager when it holds the window, else clears the state that
+// a manager may have left on a withdrawn window, so that it is not mapped rolled up.
+void Unshade(QWidget* window);
+// The manager holds the window iconified (minimised), as its WM_STATE says.
+bool Iconic(QWidget* window);
+
+// The window's shaded state or frame extents changed: the manager calls back the form's window
+// (TFormWindow::ManagerStateChanged) once the toolkit has seen the change too.
+
+} // namespace WindowManager
