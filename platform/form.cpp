@@ -317,7 +317,7 @@ void TForm::LayoutWindow() {
 bool TForm::ManagerFrame(TRect& frame) const {
     if (!FWidget) return false;
     FWidget->winId();
-    const auto id = static_cast<unsigned long long>(FWidget->internalWinId());
+    const unsigned long long id = WindowManager::NativeId(FWidget);
     if (!id) return false;
     if (FManagerFrameKnown && FFrameWindow == id) {
         frame = FManagerFrame;

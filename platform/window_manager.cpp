@@ -27,11 +27,12 @@ namespace {
 // the frame last seen and sized again when the answer comes.
 constexpr int EstimateWait = 250;
 
+// The X window on the screen, made first if need be. The toolkit makes a new one when a window's
+// kind changes, and then only the window handle knows it (the widget's own id is the old one).
 xcb_window_t NativeWindow(QWidget* window) {
     if (!window || !window->isWindow()) return 0;
     window->winId();
-    QWindow* handle = window->windowHandle();
-    return handle && handle->handle() ? static_cast<xcb_window_t>(handle->winId()) : 0;
+    return static_cast<xcb_window_t>(NativeId(window));
 }
 
 template <typename Reply>
@@ -141,7 +142,7 @@ public:
         QTimer::singleShot(0, qApp, [this, id] {
             FChanged.erase(id);
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* window = dynamic_cast<TFormWindow*>(w); window && window->internalWinId() == id) {
+                if (auto* window = dynamic_cast<TFormWindow*>(w); window && NativeId(window) == id) {
                     window->ManagerStateChanged();
                     return;
                 }
@@ -216,6 +217,11 @@ void Install() {
     QCoreApplication::instance()->installNativeEventFilter(Manager().get());
     // The filter goes with the application object, before the connection does.
     QObject::connect(qApp, &QObject::destroyed, [] { Manager().reset(); });
+}
+
+unsigned long long NativeId(QWidget* window) {
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    return handle && handle->handle() ? static_cast<unsigned long long>(handle->winId()) : 0;
 }
 
 bool FrameExtents(QWidget* window, TRect& frame) { return Manager() && Manager()->FrameExtents(window, frame); }

@@ -22,6 +22,10 @@ namespace WindowManager {
 // Starts listening to the window manager; does nothing on a platform other than X.
 void Install();
 
+// The id of the top-level window's native window, or 0 while it has none. The toolkit makes a new
+// native window when a window's kind changes; the widget's own id stays the old one.
+unsigned long long NativeId(QWidget* window);
+
 // The frame that the manager draws, or will draw, round the top-level window: its
 // _NET_FRAME_EXTENTS. False when the window has none.
 bool FrameExtents(QWidget* window, TRect& frame);

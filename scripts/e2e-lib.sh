@@ -158,20 +158,32 @@ outer_geometry() {
   OWIDTH=$((WIDTH + FRAME_LEFT + FRAME_RIGHT)) OHEIGHT=$((HEIGHT + FRAME_TOP + FRAME_BOTTOM))
 }
 
-# work_area: sets AREA_X, AREA_Y, AREA_WIDTH and AREA_HEIGHT, the screen less the manager's panels.
+# work_area: sets AREA_X, AREA_Y, AREA_WIDTH and AREA_HEIGHT, the screen less the manager's panels
+# (the whole screen where the manager names no work area, as one without panels may not).
 work_area() {
-  read -r AREA_X AREA_Y AREA_WIDTH AREA_HEIGHT < <(xprop -root _NET_WORKAREA | sed -n 's/.*= *//p' | tr -d ',' | cut -d' ' -f1-4)
+  local area
+  area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',' | cut -d' ' -f1-4)
+  [[ -n "$area" ]] || area="0 0 $(xdpyinfo | awk '/dimensions:/ {print $2}' | tr x ' ')"
+  read -r AREA_X AREA_Y AREA_WIDTH AREA_HEIGHT <<<"$area"
 }
 
 # is_viewable WINDOW: the window is mapped on the screen (not withdrawn, not minimised).
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 is_not_viewable() { ! is_viewable "$1"; }
 
+# is_iconic WINDOW: the window manager holds the window minimised (its WM_STATE says Iconic; a
+# compositing manager may keep a minimised window mapped).
+is_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+# is_off_screen WINDOW: minimised, or taken off the screen altogether.
+is_off_screen() { is_iconic "$1" || is_not_viewable "$1"; }
+# is_on_screen WINDOW: mapped and not minimised.
+is_on_screen() { is_viewable "$1" && ! is_iconic "$1"; }
+
 # minimise WINDOW: asks the window manager to minimise the window, as its title-bar button does;
 # fails when the manager leaves it on the screen.
 minimise() {
   xdotool windowminimize "$1"
-  wait_for 5 is_not_viewable "$1"
+  wait_for 5 is_off_screen "$1"
 }
 
 # topmost_window_of_setup: prints the id of the program's window that the window manager stacks
@@ -220,3 +232,11 @@ stop_accessibility_bus() {
 # atspi COMMAND...: reads the program through the accessibility bus (tests/e2e/atspi_probe.py).
 ATSPI_PROBE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e" && pwd)/atspi_probe.py"
 atspi() { /usr/bin/python3 "$ATSPI_PROBE" "$@"; }
+
+# active_window: prints the id of the window that the window manager says is active.
+active_window() { printf '%d\n' "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# *\(0x[0-9a-f]*\).*/\1/p')"; }
+# is_active WINDOW: the window manager says the window is the active one.
+is_active() { [[ "$(active_window)" == "$(($1))" ]]; }
+
+# net_wm_state WINDOW: prints the window's _NET_WM_STATE atoms.
+net_wm_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/.*= *//p'; }

@@ -8,12 +8,21 @@ withdrawn() { ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q -E 'Iconic|Normal'
 
 # minimise_popup TITLE: minimises the popup of that title; a popup has no way back from the task
 # bar, so the program takes a minimise as closing it. False when the window manager does not
-# minimise such windows at all (some draw no minimise button on them and refuse the request).
+# minimise such windows on their own: some refuse (they draw no minimise button on them), some
+# minimise the main window with them, as the popup belongs to it; then restoring the main window
+# must bring the popup back with it.
 minimise_popup() {
   local popup
   popup=$(window_titled "$1")
   if ! minimise "$popup"; then
     echo "note: $E2E_WM does not minimise \"$1\""
+    return 1
+  fi
+  if wait_for 2 is_off_screen "$SETUP_WINDOW"; then
+    echo "note: $E2E_WM minimised the main window with \"$1\""
+    wmctrl -i -a "$SETUP_WINDOW"
+    wait_for 30 is_on_screen "$SETUP_WINDOW" || fail "the main window did not come back"
+    wait_for 30 window_titled "$1" || fail "\"$1\" did not come back with the main window"
     return 1
   fi
   wait_for 30 withdrawn "$popup" || fail "the minimised \"$1\" was not closed"
@@ -61,9 +70,18 @@ fi
 choose_menu_entry h o
 wait_for 30 window_titled "Help" || fail "the Help menu showed no help window"
 help=$(window_titled "Help")
-minimise "$help" || fail "the window manager did not minimise the help window"
-choose_menu_entry h o
-wait_for 30 is_viewable "$help" || fail "the Help menu did not bring back the minimised help window"
+# A window that belongs to the main window may not be minimised on its own (some managers minimise
+# the main window with it, some refuse): what the manager minimised comes back through the menu.
+if minimise "$help"; then
+  if is_on_screen "$SETUP_WINDOW"; then
+    choose_menu_entry h o
+    wait_for 30 is_on_screen "$help" || fail "the Help menu did not bring back the minimised help window"
+  else
+    echo "note: $E2E_WM minimised the main window with the help window"
+  fi
+else
+  echo "note: $E2E_WM does not minimise the help window on its own"
+fi
 
 close_setup
 echo "PASS: minimised popups came back through their circle, menu entry and Next; the help window through the Help menu"

@@ -1,0 +1,39 @@
+# A window that is shown is the active one, also when it is shown again, and it starts with the
+# keyboard on the first control of its tab order: Return in the help window that just opened starts
+# the tour, Return in Technical Support closes it.
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/e2e-lib.sh"
+
+start_setup
+wait_setup_window
+wait_for 30 window_titled "Help" || fail "the help window did not open by itself"
+help=$(window_titled "Help")
+wait_for 30 is_active "$help" || fail "the help window that opened by itself is not the active window"
+xdotool key Return
+wait_for 30 window_titled "Dip Switches" || fail "Return in the help window did not start the tour"
+wait_for 30 no_window_titled "Help" || fail "Return in the help window left it open"
+wmctrl -i -c "$(window_titled "Dip Switches")"
+wait_for 30 no_window_titled "Dip Switches" || fail "the DIP-switch popup did not close"
+
+for round in 1 2 3; do
+  choose_menu_entry h t
+  wait_for 30 window_titled "Technical Support" || fail "round $round: the Help menu showed no support window"
+  support=$(window_titled "Technical Support")
+  wait_for 30 is_active "$support" || fail "round $round: Technical Support shown again is not the active window"
+  xdotool key Return
+  wait_for 30 no_window_titled "Technical Support" || fail "round $round: Return did not close Technical Support"
+
+  choose_menu_entry h o
+  wait_for 30 window_titled "Help" || fail "round $round: the Help menu showed no help window"
+  help=$(window_titled "Help")
+  wait_for 30 is_active "$help" || fail "round $round: the help window shown again is not the active window"
+  xdotool key Return
+  wait_for 30 window_titled "Dip Switches" || fail "round $round: Return in the help window did not start the tour"
+  dip=$(window_titled "Dip Switches")
+  wait_for 30 is_active "$dip" || fail "round $round: the tour's popup is not the active window"
+  xdotool key Escape
+  wait_for 30 no_window_titled "Dip Switches" || fail "round $round: Esc did not close the tour's popup"
+done
+
+close_setup
+echo "PASS: shown and shown again, help, support and the tour's popup were active, with the keyboard on their first control"
