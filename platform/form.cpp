@@ -594,6 +594,7 @@ void TForm::SetVisible(bool v) {
 void TForm::ShowWindow(bool Notify) {
     QWidget* w = Widget();
     FHiddenWithOwner = false;
+    ++FShows;
     ApplyWindowFlags();
     SetOwnerWindow();
     ApplyAlign();
@@ -656,7 +657,8 @@ void TForm::WindowMinimised() {
             if (f != this) f->HideWithOwner();
         return;
     }
-    if (IsToolWindow() && FVisible) ToolWindowLeft();
+    // A window that the main window has already taken with it is left to come back with it.
+    if (IsToolWindow() && FVisible && !FHiddenWithOwner) ToolWindowLeft();
 }
 
 void TForm::WindowUnminimised() {
@@ -684,9 +686,11 @@ void TForm::ToolWindowLeft() {
     // task-bar entry to come back from; a manager that takes one off the screen on its own is
     // taken as closing it. The minimised state is cleared when the window is next shown; clearing
     // it on a hidden window would map it again.
-    QTimer::singleShot(LeaveDecisionDelay, FWidget, [this] {
-        Protected(this, [this] {
-            if (!FVisible || FHiddenWithOwner || !FWidget->isVisible()) return;
+    const unsigned shows = FShows;
+    QTimer::singleShot(LeaveDecisionDelay, FWidget, [this, shows] {
+        Protected(this, [this, shows] {
+            // Shown again meanwhile (with the main window, say), the window has not left.
+            if (shows != FShows || !FVisible || FHiddenWithOwner || !FWidget->isVisible()) return;
             if (MainFormMinimised()) {
                 HideWithOwner();
                 return;

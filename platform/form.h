@@ -186,6 +186,7 @@ private:
     unsigned FWindowFlags = 0; // the toolkit's window flags last asked for
     bool FWindowFlagsSet = false;
     bool FHiddenWithOwner = false;
+    unsigned FShows = 0; // how often the window was put on the screen
     bool FShaded = false;
     QTimer* FFrameWatch = nullptr;
     bool FActivatePending = false;

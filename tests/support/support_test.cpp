@@ -11,6 +11,7 @@
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
+#include <QWidget>
 
 #include <memory>
 
@@ -312,6 +313,27 @@ TEST_F(SupporterTest, ExceptionInATickIsReportedAndTheTimerStaysAsItWas) {
     EXPECT_TRUE(Supporter->TimerRunning());
     Supporter->HelpForm()->OnShow = {};
     ASSERT_TRUE(WaitUntil([&] { return !Supporter->TimerRunning(); }));
+}
+
+// Each window opens with the keyboard on the first control of its tab order, so that Return
+// presses it; shown again, it keeps the control the keyboard was on.
+TEST_F(SupporterTest, WindowsOpenWithTheKeyboardOnTheirFirstControl) {
+    Supporter->DeferredSetup();
+    struct Case {
+        TForm* Form;
+        TWinControl* First;
+        TWinControl* Second;
+    } cases[] = {{Supporter->HelpForm(), Supporter->HelpForm()->StartButton, Supporter->HelpForm()->CloseButton},
+                 {Supporter->TechForm(), Supporter->TechForm()->CloseButton, Supporter->TechForm()->TechMemo}};
+    for (const Case& c : cases) {
+        c.Form->ShowForm();
+        EXPECT_TRUE(WaitUntil([&] { return c.First->Focused(); })) << c.Form->Caption();
+        c.Second->SetFocus();
+        c.Form->Hide();
+        c.Form->ShowForm();
+        EXPECT_EQ(c.Form->Widget()->focusWidget(), c.Second->Widget()) << c.Form->Caption() << " shown again";
+        c.Form->Hide();
+    }
 }
 
 TEST_F(SupporterTest, CloseButtonsHideTheirWindow) {
