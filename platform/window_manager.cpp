@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -46,12 +47,13 @@ class TManager : public QAbstractNativeEventFilter {
 public:
     explicit TManager(xcb_connection_t* connection) : FConnection(connection) {
         const char* names[] = {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_STATE",
-                               "_NET_WM_STATE_SHADED", "WM_STATE"};
-        xcb_intern_atom_cookie_t cookies[5];
-        for (int i = 0; i < 5; ++i)
+                               "_NET_WM_STATE_SHADED", "WM_STATE", "_NET_SUPPORTED"};
+        constexpr int count = 6;
+        xcb_intern_atom_cookie_t cookies[count];
+        for (int i = 0; i < count; ++i)
             cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
-        xcb_atom_t* atoms[] = {&FFrameExtents, &FRequestFrameExtents, &FState, &FShaded, &FWmState};
-        for (int i = 0; i < 5; ++i)
+        xcb_atom_t* atoms[] = {&FFrameExtents, &FRequestFrameExtents, &FState, &FShaded, &FWmState, &FSupported};
+        for (int i = 0; i < count; ++i)
             if (TReply<xcb_intern_atom_reply_t> reply{xcb_intern_atom_reply(connection, cookies[i], nullptr)})
                 *atoms[i] = reply->atom;
     }
@@ -66,7 +68,7 @@ public:
 
     bool RequestFrameExtents(QWidget* window, TRect& frame) {
         const xcb_window_t id = NativeWindow(window);
-        if (!id || !FFrameExtents) return false;
+        if (!id || !FFrameExtents || !Supports(id, FRequestFrameExtents)) return false;
         if (!SendRequest(id)) return false;
         if (FSilent) return false;
         // The manager answers by setting the property; its answer is read straight from the
@@ -165,6 +167,19 @@ private:
         return true;
     }
 
+    // The manager lists the hint among those it supports (_NET_SUPPORTED on the root window); a
+    // manager that does not is not asked, and not waited for.
+    bool Supports(xcb_window_t id, xcb_atom_t hint) {
+        const xcb_window_t root = Root(id);
+        if (!root || !FSupported || !hint) return false;
+        xcb_get_property_cookie_t cookie = xcb_get_property(FConnection, 0, root, FSupported, XCB_ATOM_ATOM, 0, 1024);
+        TReply<xcb_get_property_reply_t> reply{xcb_get_property_reply(FConnection, cookie, nullptr)};
+        if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM) return false;
+        const int n = xcb_get_property_value_length(reply.get()) / 4;
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        return std::find(atoms, atoms + n, hint) != atoms + n;
+    }
+
     xcb_window_t Root(xcb_window_t id) {
         if (FRoot) return FRoot;
         TReply<xcb_get_geometry_reply_t> reply{xcb_get_geometry_reply(FConnection, xcb_get_geometry(FConnection, id), nullptr)};
@@ -196,7 +211,7 @@ private:
     }
 
     xcb_connection_t* FConnection;
-    xcb_atom_t FFrameExtents = 0, FRequestFrameExtents = 0, FState = 0, FShaded = 0, FWmState = 0;
+    xcb_atom_t FFrameExtents = 0, FRequestFrameExtents = 0, FState = 0, FShaded = 0, FWmState = 0, FSupported = 0;
     xcb_window_t FRoot = 0;
     std::set<xcb_window_t> FChanged;
     bool FSilent = false; // the manager let an estimate wait out once: it is not waited for again

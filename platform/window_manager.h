@@ -30,8 +30,9 @@ unsigned long long NativeId(QWidget* window);
 // _NET_FRAME_EXTENTS. False when the window has none.
 bool FrameExtents(QWidget* window, TRect& frame);
 // Asks the manager for an estimate of the frame the window will get, and gives it a moment to
-// answer (the window's kind and settings must be final); a manager that lets one request wait
-// out is not waited for again. False when no answer came.
+// answer (the window's kind and settings must be final). Only a manager that lists the request
+// among the hints it supports is asked; one that lets a request wait out is not waited for again.
+// False when no answer came.
 bool RequestFrameExtents(QWidget* window, TRect& frame);
 
 // The manager has rolled the window up to its title bar.
