@@ -1,6 +1,7 @@
 #include "window_manager.h"
 
 #include "peers.h"
+#include "x11_support.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -28,14 +29,12 @@ namespace {
 // the frame last seen and sized again when the answer comes.
 constexpr int EstimateWait = 250;
 
-// The X window on the screen, made first if need be. The toolkit makes a new one when a window's
-// kind changes, and then only the window handle knows it (the widget's own id is the old one).
-xcb_window_t NativeWindow(QWidget* window) {
+// The X window on the screen, made first if need be.
+xcb_window_t MadeNativeWindow(QWidget* window) {
     if (!window || !window->isWindow()) return 0;
     window->winId();
-    return static_cast<xcb_window_t>(NativeId(window));
+    return X11::NativeWindow(window);
 }
-
 template <typename Reply>
 struct TFree {
     void operator()(Reply* r) const { std::free(r); }
@@ -45,21 +44,13 @@ using TReply = std::unique_ptr<Reply, TFree<Reply>>;
 
 class TManager : public QAbstractNativeEventFilter {
 public:
-    explicit TManager(xcb_connection_t* connection) : FConnection(connection) {
-        const char* names[] = {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_STATE",
-                               "_NET_WM_STATE_SHADED", "WM_STATE", "_NET_SUPPORTED"};
-        constexpr int count = 6;
-        xcb_intern_atom_cookie_t cookies[count];
-        for (int i = 0; i < count; ++i)
-            cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
-        xcb_atom_t* atoms[] = {&FFrameExtents, &FRequestFrameExtents, &FState, &FShaded, &FWmState, &FSupported};
-        for (int i = 0; i < count; ++i)
-            if (TReply<xcb_intern_atom_reply_t> reply{xcb_intern_atom_reply(connection, cookies[i], nullptr)})
-                *atoms[i] = reply->atom;
-    }
+    explicit TManager(xcb_connection_t* connection)
+        : FConnection(connection), FFrameExtents(X11::Atom("_NET_FRAME_EXTENTS")),
+          FRequestFrameExtents(X11::Atom("_NET_REQUEST_FRAME_EXTENTS")), FState(X11::Atom("_NET_WM_STATE")),
+          FShaded(X11::Atom("_NET_WM_STATE_SHADED")), FSupported(X11::Atom("_NET_SUPPORTED")) {}
 
     bool FrameExtents(QWidget* window, TRect& frame) {
-        const xcb_window_t id = NativeWindow(window);
+        const xcb_window_t id = MadeNativeWindow(window);
         if (!id || !FFrameExtents || !ReadExtents(id, frame)) return false;
         // Some managers leave no frame on a window they let go of: that says nothing of the frame
         // it gets when it is shown again.
@@ -67,7 +58,7 @@ public:
     }
 
     bool RequestFrameExtents(QWidget* window, TRect& frame) {
-        const xcb_window_t id = NativeWindow(window);
+        const xcb_window_t id = MadeNativeWindow(window);
         if (!id || !FFrameExtents || !Supports(id, FRequestFrameExtents)) return false;
         if (!SendRequest(id)) return false;
         if (FSilent) return false;
@@ -97,13 +88,13 @@ public:
 
     bool Shaded(QWidget* window) {
         if (!FShaded) return false;
-        for (xcb_atom_t a : States(NativeWindow(window)))
+        for (xcb_atom_t a : States(MadeNativeWindow(window)))
             if (a == FShaded) return true;
         return false;
     }
 
     void Unshade(QWidget* window) {
-        const xcb_window_t id = NativeWindow(window);
+        const xcb_window_t id = MadeNativeWindow(window);
         if (!id || !Shaded(window)) return;
         if (Held(id)) {
             // _NET_WM_STATE request: remove (0) the shaded state, asked by an application (1).
@@ -117,18 +108,8 @@ public:
         xcb_flush(FConnection);
     }
 
-    // Normal (1) or Iconic (3) while a manager holds the window; Withdrawn (0) or none otherwise.
-    std::uint32_t WmState(xcb_window_t id) {
-        if (!id || !FWmState) return 0;
-        xcb_get_property_cookie_t cookie = xcb_get_property(FConnection, 0, id, FWmState, FWmState, 0, 1);
-        TReply<xcb_get_property_reply_t> reply{xcb_get_property_reply(FConnection, cookie, nullptr)};
-        std::uint32_t state = 0;
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4)
-            std::memcpy(&state, xcb_get_property_value(reply.get()), 4);
-        return state;
-    }
-    bool Held(xcb_window_t id) {
-        const std::uint32_t state = WmState(id);
+    static bool Held(xcb_window_t id) {
+        const std::uint32_t state = X11::WmState(id);
         return state == 1 || state == 3;
     }
 
@@ -144,7 +125,7 @@ public:
         QTimer::singleShot(0, qApp, [this, id] {
             FChanged.erase(id);
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* window = dynamic_cast<TFormWindow*>(w); window && NativeId(window) == id) {
+                if (auto* window = dynamic_cast<TFormWindow*>(w); window && X11::NativeWindow(window) == id) {
                     window->ManagerStateChanged();
                     return;
                 }
@@ -211,7 +192,7 @@ private:
     }
 
     xcb_connection_t* FConnection;
-    xcb_atom_t FFrameExtents = 0, FRequestFrameExtents = 0, FState = 0, FShaded = 0, FWmState = 0, FSupported = 0;
+    xcb_atom_t FFrameExtents, FRequestFrameExtents, FState, FShaded, FSupported;
     xcb_window_t FRoot = 0;
     std::set<xcb_window_t> FChanged;
     bool FSilent = false; // the manager let an estimate wait out once: it is not waited for again
@@ -224,20 +205,9 @@ std::unique_ptr<TManager>& Manager() {
 
 } // namespace
 
-void Install() {
-    if (Manager() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return;
-    Manager() = std::make_unique<TManager>(x11->connection());
-    QCoreApplication::instance()->installNativeEventFilter(Manager().get());
-    // The filter goes with the application object, before the connection does.
-    QObject::connect(qApp, &QObject::destroyed, [] { Manager().reset(); });
-}
+void Install() { X11::InstallWatcher(Manager()); }
 
-unsigned long long NativeId(QWidget* window) {
-    QWindow* handle = window ? window->windowHandle() : nullptr;
-    return handle && handle->handle() ? static_cast<unsigned long long>(handle->winId()) : 0;
-}
+unsigned long long NativeId(QWidget* window) { return X11::NativeWindow(window); }
 
 bool FrameExtents(QWidget* window, TRect& frame) { return Manager() && Manager()->FrameExtents(window, frame); }
 
@@ -251,6 +221,6 @@ void Unshade(QWidget* window) {
     if (Manager()) Manager()->Unshade(window);
 }
 
-bool Iconic(QWidget* window) { return Manager() && Manager()->WmState(NativeWindow(window)) == 3; }
+bool Iconic(QWidget* window) { return Manager() && X11::WmState(MadeNativeWindow(window)) == 3; }
 
 } // namespace WindowManager

@@ -1,5 +1,7 @@
 #include "window_withdrawal.h"
 
+#include "x11_support.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -16,12 +18,7 @@
 namespace WindowWithdrawal {
 namespace {
 
-// The X window on the screen: the toolkit may make a window's native window anew (when its kind
-// changes, say) and then only the window handle knows the new one.
-xcb_window_t NativeWindow(QWidget* window) {
-    QWindow* handle = window ? window->windowHandle() : nullptr;
-    return handle && handle->handle() ? static_cast<xcb_window_t>(handle->winId()) : 0;
-}
+using X11::NativeWindow;
 
 struct TPending {
     QPointer<QWidget> Window;
@@ -32,29 +29,13 @@ struct TPending {
 
 class TWatcher : public QAbstractNativeEventFilter {
 public:
-    explicit TWatcher(xcb_connection_t* connection) : FConnection(connection) {
-        xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, 8, "WM_STATE");
-        if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr)) {
-            FWmState = reply->atom;
-            std::free(reply);
-        }
-    }
+    explicit TWatcher(xcb_connection_t*) : FWmState(X11::Atom("WM_STATE")) {}
 
     // Normal (1) or Iconic (3): a window manager holds the window. Withdrawn (0) or no property:
     // none does.
-    bool Held(xcb_window_t window) {
-        if (!FWmState) return false;
-        xcb_get_property_cookie_t cookie = xcb_get_property(FConnection, 0, window, FWmState, FWmState, 0, 1);
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(FConnection, cookie, nullptr);
-        if (!reply) return false;
-        bool held = false;
-        if (reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
-            std::uint32_t state;
-            std::memcpy(&state, xcb_get_property_value(reply), 4);
-            held = state == 1 || state == 3;
-        }
-        std::free(reply);
-        return held;
+    static bool Held(xcb_window_t window) {
+        const std::uint32_t state = X11::WmState(window);
+        return state == 1 || state == 3;
     }
 
     void Hidden(QWidget* window) {
@@ -117,7 +98,6 @@ private:
         if (then && window) then();
     }
 
-    xcb_connection_t* FConnection;
     xcb_atom_t FWmState = 0;
     std::map<xcb_window_t, TPending> FPending;
 };
@@ -129,15 +109,7 @@ std::unique_ptr<TWatcher>& Watcher() {
 
 } // namespace
 
-void Install() {
-    if (Watcher() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return;
-    Watcher() = std::make_unique<TWatcher>(x11->connection());
-    QCoreApplication::instance()->installNativeEventFilter(Watcher().get());
-    // The filter goes with the application object, before the connection does.
-    QObject::connect(qApp, &QObject::destroyed, [] { Watcher().reset(); });
-}
+void Install() { X11::InstallWatcher(Watcher()); }
 
 void Hidden(QWidget* window) {
     if (Watcher() && window && window->isWindow()) Watcher()->Hidden(window);

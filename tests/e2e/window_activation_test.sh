@@ -15,22 +15,24 @@ wait_for 30 no_window_titled "Help" || fail "Return in the help window left it o
 wmctrl -i -c "$(window_titled "Dip Switches")"
 wait_for 30 no_window_titled "Dip Switches" || fail "the DIP-switch popup did not close"
 
+# show_active KEY TITLE WHEN: shows a window through the Help menu and waits until it is active;
+# sets SHOWN.
+show_active() {
+  choose_menu_entry h "$1"
+  wait_for 30 window_titled "$2" || fail "$3: the Help menu showed no \"$2\" window"
+  SHOWN=$(window_titled "$2")
+  wait_for 30 is_active "$SHOWN" || fail "$3: \"$2\" shown again is not the active window"
+}
+
 for round in 1 2 3; do
-  choose_menu_entry h t
-  wait_for 30 window_titled "Technical Support" || fail "round $round: the Help menu showed no support window"
-  support=$(window_titled "Technical Support")
-  wait_for 30 is_active "$support" || fail "round $round: Technical Support shown again is not the active window"
+  show_active t "Technical Support" "round $round"
   xdotool key Return
   wait_for 30 no_window_titled "Technical Support" || fail "round $round: Return did not close Technical Support"
 
-  choose_menu_entry h o
-  wait_for 30 window_titled "Help" || fail "round $round: the Help menu showed no help window"
-  help=$(window_titled "Help")
-  wait_for 30 is_active "$help" || fail "round $round: the help window shown again is not the active window"
+  show_active o "Help" "round $round"
   xdotool key Return
   wait_for 30 window_titled "Dip Switches" || fail "round $round: Return in the help window did not start the tour"
-  dip=$(window_titled "Dip Switches")
-  wait_for 30 is_active "$dip" || fail "round $round: the tour's popup is not the active window"
+  wait_for 30 is_active "$(window_titled "Dip Switches")" || fail "round $round: the tour's popup is not the active window"
   xdotool key Escape
   wait_for 30 no_window_titled "Dip Switches" || fail "round $round: Esc did not close the tour's popup"
 done

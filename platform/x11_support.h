@@ -1,0 +1,42 @@
+// What the layer's X watchers share: the toolkit's X connection, atoms and a window's WM_STATE.
+// Private to the layer; on a platform other than X there is no connection and nothing to watch.
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QObject>
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <memory>
+
+class QWidget;
+
+namespace X11 {
+
+// The toolkit's X connection, or none on a platform other than X.
+xcb_connection_t* Connection();
+// The X window of a top-level widget as it is now, or 0 while it has none (nothing is made). The
+// toolkit makes a new one when a window's kind changes, and then only the window handle knows it:
+// the widget's own id stays the old one.
+xcb_window_t NativeWindow(QWidget* window);
+// The atom of that name on the connection, looked up once.
+xcb_atom_t Atom(const char* name);
+// The window's WM_STATE: Normal (1) or Iconic (3) while a window manager holds the window,
+// Withdrawn (0) otherwise, also when the window has none.
+std::uint32_t WmState(xcb_window_t window);
+
+// Makes the watcher and has it see every X event, for the life of the toolkit's application
+// object; does nothing on a platform other than X or when it is installed already.
+template <typename Watcher>
+void InstallWatcher(std::unique_ptr<Watcher>& slot) {
+    if (slot) return;
+    xcb_connection_t* connection = Connection();
+    if (!connection) return;
+    slot = std::make_unique<Watcher>(connection);
+    QCoreApplication::instance()->installNativeEventFilter(slot.get());
+    // The watcher goes with the application object, before the connection does.
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [&slot] { slot.reset(); });
+}
+
+} // namespace X11
