@@ -27,7 +27,7 @@ trap 'echo "FAIL: line $LINENO: $BASH_COMMAND exited with $?"' ERR
 
 # start_setup [ARG...]: starts the program in the background with those arguments; sets SETUP_PID.
 start_setup() {
-  "$SETUP_EXE" "$@" >"${SETUP_LOG:-$E2E_WORKDIR/setup.log}" 2>&1 &
+  "$SETUP_EXE" "$@" >"$E2E_WORKDIR/setup.log" 2>&1 &
   SETUP_PID=$!
 }
 
