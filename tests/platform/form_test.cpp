@@ -94,6 +94,49 @@ TEST(FormShow, AMinimisedToolWindowCloses) {
     EXPECT_TRUE(form->Widget()->isVisible());
 }
 
+// The other windows belong to the main window: minimising it takes the shown ones off the screen
+// without closing them (a tool window among them too, though a minimise alone would close it),
+// and restoring it brings them back; a hidden window stays hidden.
+TEST(FormShow, OtherWindowsLeaveAndComeBackWithTheMainWindow) {
+    TComponent owner(nullptr);
+    auto* main = new TForm(&owner);
+    Application->SetMainForm(main);
+    struct TRestore {
+        ~TRestore() { Application->SetMainForm(nullptr); }
+    } restore;
+    main->SetBounds(0, 0, 600, 400);
+    main->ShowForm();
+    int closes = 0;
+    struct TCounter : TObject {
+        int* N;
+        void Closed(TObject*, TCloseAction&) { ++*N; }
+    } counter;
+    counter.N = &closes;
+    auto* tool = new TForm(&owner);
+    tool->SetBorderStyle(bsSizeToolWin);
+    tool->OnClose = TCloseEvent::Of<&TCounter::Closed>(&counter);
+    auto* dialog = new TForm(&owner);
+    auto* hidden = new TForm(&owner);
+    tool->ShowForm();
+    dialog->ShowForm();
+    for (int round = 0; round < 3; ++round) {
+        // As a manager that minimises the owned windows too, and tells of one of them first.
+        tool->Widget()->showMinimized();
+        main->Widget()->showMinimized();
+        ASSERT_TRUE(WaitUntil([&] { return !tool->Widget()->isVisible() && !dialog->Widget()->isVisible(); }))
+            << "round " << round;
+        ProcessEventsFor(300);
+        EXPECT_TRUE(tool->Visible() && dialog->Visible()) << "round " << round;
+        EXPECT_EQ(closes, 0) << "round " << round;
+        main->Widget()->showNormal();
+        ASSERT_TRUE(WaitUntil([&] { return tool->Widget()->isVisible() && dialog->Widget()->isVisible(); }))
+            << "round " << round;
+        EXPECT_EQ(tool->WindowState(), wsNormal) << "round " << round;
+        EXPECT_FALSE(hidden->Widget()->isVisible()) << "round " << round;
+    }
+    EXPECT_EQ(closes, 0);
+}
+
 // A form aligned to the client area fills the work area whenever it is not maximised.
 TEST(FormShow, AClientAlignedFormFillsTheWorkArea) {
     TComponent owner(nullptr);
