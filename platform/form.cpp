@@ -253,7 +253,10 @@ void TForm::SetWindowState(TWindowState v) {
     if (!FWidget || !FWidget->isVisible()) return;
     switch (v) {
     case wsMaximized: FWidget->showMaximized(); break;
-    case wsMinimized: FWidget->showMinimized(); break;
+    case wsMinimized:
+        FMinimisedHere = true;
+        FWidget->showMinimized();
+        break;
     case wsNormal: FWidget->showNormal(); break;
     }
 }
@@ -607,10 +610,18 @@ void TForm::ShowWindow(bool Notify) {
         FShaded = false;
         WindowManager::Unshade(w);
     }
-    // A window hidden while minimised must not come back minimised. It is mapped first, with all
-    // its settings (stay-on-top among them), and then restored: leaving the minimised state maps
-    // a hidden window at once, before the toolkit has told the window manager how to keep it.
-    const bool wasMinimised = FWindowState != wsMinimized && (w->windowState() & Qt::WindowMinimized);
+    // A window hidden while minimised must not come back minimised, nor be mapped as a minimised
+    // one (a manager may then minimise the main window with it). When the window manager
+    // minimised it, the toolkit is told that it is not, which maps nothing. When the program
+    // minimised it, leaving that state maps a hidden window at once, before the toolkit has told
+    // the window manager how to keep it: it is mapped first, with all its settings (stay-on-top
+    // among them), and then restored.
+    bool wasMinimised = FWindowState != wsMinimized && (w->windowState() & Qt::WindowMinimized);
+    if (wasMinimised && !FMinimisedHere && !w->isVisible()) {
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        wasMinimised = false;
+    }
+    FMinimisedHere = false;
     switch (FWindowState) {
     case wsMaximized: w->showMaximized(); break;
     case wsMinimized: w->showMinimized(); break;
@@ -644,8 +655,10 @@ void TForm::Close() {
         Application->Terminate();
         return;
     }
-    if (action == caMinimize)
+    if (action == caMinimize) {
+        FMinimisedHere = true;
         Widget()->showMinimized();
+    }
     else
         Hide();
 }
@@ -695,7 +708,10 @@ void TForm::ToolWindowLeft() {
                 HideWithOwner();
                 return;
             }
-            if ((FWidget->windowState() & Qt::WindowMinimized) || FShaded) Close();
+            // The toolkit's word on the state may be a late one; where the manager can be asked, it is.
+            const bool minimised = (FWidget->windowState() & Qt::WindowMinimized) &&
+                                   (!WindowManager::Watching() || WindowManager::Iconic(FWidget));
+            if (minimised || FShaded) Close();
         });
     });
 }

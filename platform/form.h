@@ -187,6 +187,7 @@ private:
     bool FWindowFlagsSet = false;
     bool FHiddenWithOwner = false;
     unsigned FShows = 0; // how often the window was put on the screen
+    bool FMinimisedHere = false; // minimised by the program, not by the window manager
     bool FShaded = false;
     QTimer* FFrameWatch = nullptr;
     bool FActivatePending = false;

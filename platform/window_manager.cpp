@@ -207,6 +207,8 @@ std::unique_ptr<TManager>& Manager() {
 
 void Install() { X11::InstallWatcher(Manager()); }
 
+bool Watching() { return Manager() != nullptr; }
+
 unsigned long long NativeId(QWidget* window) { return X11::NativeWindow(window); }
 
 bool FrameExtents(QWidget* window, TRect& frame) { return Manager() && Manager()->FrameExtents(window, frame); }

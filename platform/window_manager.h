@@ -21,6 +21,8 @@ namespace WindowManager {
 
 // Starts listening to the window manager; does nothing on a platform other than X.
 void Install();
+// The layer listens to an X window manager (the calls below can answer).
+bool Watching();
 
 // The id of the top-level window's native window, or 0 while it has none. The toolkit makes a new
 // native window when a window's kind changes; the widget's own id stays the old one.
