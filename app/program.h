@@ -2,6 +2,18 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
+
+// What the command line asks for. The program takes no arguments of its own beyond --help and
+// --version; of the toolkit's options it accepts those that say where to show it (-display NAME,
+// -platform NAME), and refuses the rest (such as -reverse, which would mirror a layout that has
+// no right-to-left form).
+struct TCommandLine {
+    enum TAction { clRun, clHelp, clVersion, clError } Action = clRun;
+    std::string Error; // for clError: what was wrong, for the standard error
+};
+TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments);
 
 // Creates the application and the main window from the board description, then runs the message
 // loop; returns the exit code. The hook, when given, runs once the application object exists.

@@ -7,6 +7,7 @@
 #include "win_control.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
@@ -254,12 +255,28 @@ private:
     TControl* FControl;
 };
 
+std::string& ApplicationName() {
+    static std::string name;
+    return name;
+}
+
+// The application, named as people know it rather than by its id.
+class TApplicationAccessible : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && !ApplicationName().empty()) return ToQString(ApplicationName());
+        return QAccessibleApplication::text(t);
+    }
+};
+
 TControl* ControlOf(QObject* object) {
     QVariant v = object->property("layerControl");
     return v.isValid() ? static_cast<TControl*>(v.value<void*>()) : nullptr;
 }
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (object && object == QCoreApplication::instance() && className == QLatin1String("QApplication"))
+        return new TApplicationAccessible;
     if (!object || !object->isWidgetType()) return nullptr;
     if (className == QLatin1String("QWidget")) {
         if (auto* peer = dynamic_cast<TWidgetPeer*>(object)) return new TPeerAccessible(peer);
@@ -331,6 +348,8 @@ void Changed(TControl* Control, TAccessibleChange What) {
     }
     }
 }
+
+void SetApplicationName(const std::string& Name) { ApplicationName() = Name; }
 
 void FocusMoved(TControl* Control) {
     if (!QAccessible::isActive() || dynamic_cast<TWinControl*>(Control)) return;

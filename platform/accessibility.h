@@ -19,4 +19,6 @@ void ControlGone(TControl* Control);
 void Changed(TControl* Control, TAccessibleChange What);
 // Tells assistive technology that the windowless control now has the keyboard focus.
 void FocusMoved(TControl* Control);
+// The application's name on the accessibility bus; the toolkit's application name by default.
+void SetApplicationName(const std::string& Name);
 } // namespace Accessibility

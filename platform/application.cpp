@@ -102,6 +102,8 @@ void TApplication::SetApplicationId(const std::string& Id) {
     QGuiApplication::setDesktopFileName(ToQString(Id));
 }
 
+void TApplication::SetAccessibleName(const std::string& Name) { Accessibility::SetApplicationName(Name); }
+
 void TApplication::Terminate() {
     FTerminated = true;
     // Leaves the message loop at once; quit() would first ask every window to close, and the

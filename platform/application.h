@@ -64,6 +64,9 @@ public:
     // The reverse-DNS id that ties the windows to the program's desktop entry: the X11 window
     // class and the Wayland app id. Set before the first window is made.
     void SetApplicationId(const std::string& Id);
+    // The name people hear for the program (assistive technology lists applications by it); the
+    // application id stays the toolkit's application name, the window class.
+    void SetAccessibleName(const std::string& Name);
 
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& v) { FTitle = v; }

@@ -16,7 +16,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-PROGRAM = "com.halvern.HxOctserSetup"  # the application id, as the program names itself
+PROGRAM = "HX-OCTSER Setup"  # the name people hear, as the program names itself
 
 
 def program():

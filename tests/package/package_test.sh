@@ -39,6 +39,8 @@ dpkg-deb -x "$deb" "$unpacked"
 exe="$unpacked/usr/bin/hx-octser-setup"
 readelf -S "$exe" | grep -qE '\.symtab|\.debug_info' && fail "the binary keeps its symbols"
 [[ "$(env -u DISPLAY "$exe" --version)" == "HX-OCTSER Setup $version" ]] || fail "--version says: $("$exe" --version)"
+status=0; env -u DISPLAY "$exe" --bogus -x foo >/dev/null 2>&1 || status=$?
+[[ $status -eq 2 ]] || fail "an unknown option ended with $status, not 2"
 for size in 16 24 32 48 64 128 256; do
   identify -format '%wx%h' "$unpacked/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -qx "${size}x${size}" \
     || fail "the ${size}-pixel icon is not ${size} pixels square"
