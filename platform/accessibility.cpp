@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -161,6 +162,8 @@ public:
         return RoleFor(Control()->AccessibleRole(), QAccessible::Client);
     }
     QString text(QAccessible::Text t) const override {
+        // The client area is named after its window.
+        if (IsFormClient() && t == QAccessible::Name) return ToQString(Control()->AccessibleName());
         if (!IsFormClient()) {
             std::string s;
             if (t == QAccessible::Name) s = Control()->AccessibleName();
@@ -171,13 +174,17 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override { return static_cast<int>(Windowless().size()) + QAccessibleWidget::childCount(); }
+    int childCount() const override { return static_cast<int>(Windowless().size() + Windowed().size()); }
     QAccessibleInterface* child(int index) const override {
         const std::vector<TControl*> own = Windowless();
         if (index < 0) return nullptr;
         if (index < static_cast<int>(own.size())) return WindowlessInterface(own[static_cast<size_t>(index)]);
-        return QAccessibleWidget::child(index - static_cast<int>(own.size()));
+        const std::vector<QAccessibleInterface*> windowed = Windowed();
+        const auto i = static_cast<size_t>(index) - own.size();
+        return i < windowed.size() ? windowed[i] : nullptr;
     }
+    // A container that holds nothing has nothing to say to assistive technology.
+    bool EmptyContainer() const { return Control()->AccessibleRole() == arPanel && childCount() == 0; }
     int indexOfChild(const QAccessibleInterface* iface) const override {
         const std::vector<TControl*> own = Windowless();
         if (auto* w = dynamic_cast<const TWindowlessAccessible*>(iface)) {
@@ -185,8 +192,9 @@ public:
                 if (own[i] == w->Control()) return static_cast<int>(i);
             return -1;
         }
-        const int i = QAccessibleWidget::indexOfChild(iface);
-        return i < 0 ? i : i + static_cast<int>(own.size());
+        const std::vector<QAccessibleInterface*> windowed = Windowed();
+        auto it = std::find(windowed.begin(), windowed.end(), iface);
+        return it == windowed.end() ? -1 : static_cast<int>(own.size() + static_cast<size_t>(it - windowed.begin()));
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         // The frontmost windowless child under the point, as the mouse would find it.
@@ -213,6 +221,34 @@ public:
 
 private:
     std::vector<TControl*> Windowless() const { return Control()->AccessibleChildren(); }
+    // The windowed children as they stand in the window, top to bottom, then left to right (the
+    // tab order may differ: a window's explanation stands above its buttons), empty containers
+    // left out.
+    std::vector<QAccessibleInterface*> Windowed() const {
+        std::vector<QAccessibleInterface*> list;
+        const int n = QAccessibleWidget::childCount();
+        for (int i = 0; i < n; ++i) {
+            QAccessibleInterface* c = QAccessibleWidget::child(i);
+            if (!c) continue;
+            if (auto* peer = dynamic_cast<TPeerAccessible*>(c); peer && peer->EmptyContainer()) continue;
+            list.push_back(c);
+        }
+        std::stable_sort(list.begin(), list.end(), [](QAccessibleInterface* a, QAccessibleInterface* b) {
+            const QRect ra = a->rect(), rb = b->rect();
+            return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+        });
+        return list;
+    }
+};
+
+// A status bar: its text, and nothing else (its size grip is the window frame's business).
+class TStatusBarAccessible : public QAccessibleWidget {
+public:
+    explicit TStatusBarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 };
 
 // The window of a form: named by its caption, a window or a dialog as the form says.
@@ -282,6 +318,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         if (auto* peer = dynamic_cast<TWidgetPeer*>(object)) return new TPeerAccessible(peer);
         if (auto* window = dynamic_cast<TFormWindow*>(object)) return new TFormAccessible(window);
     }
+    if (className == QLatin1String("QStatusBar") && ControlOf(object))
+        return new TStatusBarAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String("QComboBox"))
         if (TControl* control = ControlOf(object))
             return new TNamedComboAccessible(static_cast<QComboBox*>(object), control);

@@ -65,3 +65,9 @@ void TCustomPanel::Paint() {
         p->drawText(r, Qt::AlignCenter, ToQString(Caption()));
     }
 }
+
+std::string TCustomPanel::AccessibleName() const {
+    const std::string name = TWinControl::AccessibleName();
+    if (!name.empty()) return name;
+    return Caption().empty() ? WindowAccessibleName() : Caption();
+}

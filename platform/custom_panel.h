@@ -8,6 +8,8 @@ public:
     explicit TCustomPanel(TComponent* AOwner);
     std::string ClassName() const override { return "TCustomPanel"; }
     TAccessibleRole AccessibleRole() const override { return arPanel; }
+    // A panel without a name of its own is named by its caption, else after its window.
+    std::string AccessibleName() const override;
 
     TBevelCut BevelOuter() const { return FBevelOuter; }
     void SetBevelOuter(TBevelCut v);

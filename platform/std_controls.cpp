@@ -86,11 +86,8 @@ TCustomMemo::TCustomMemo(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 std::string TCustomMemo::AccessibleName() const {
-    std::string name = TWinControl::AccessibleName();
-    if (!name.empty()) return name;
-    const TWinControl* w = Parent();
-    while (w && w->Parent()) w = w->Parent();
-    return w ? w->AccessibleName() : std::string();
+    const std::string name = TWinControl::AccessibleName();
+    return name.empty() ? WindowAccessibleName() : name;
 }
 
 void TCustomMemo::InitWidget() {
@@ -189,6 +186,11 @@ QWidget* TStatusBar::CreateWidget(QWidget* parentWidget) {
     bar->setSizeGripEnabled(true);
     new TNoticeForwarder(this, bar);
     return bar;
+}
+
+std::string TStatusBar::AccessibleName() const {
+    const std::string name = TWinControl::AccessibleName();
+    return name.empty() ? WindowAccessibleName() : name;
 }
 
 TStatusPanel& TStatusBar::AddPanel() {

@@ -103,6 +103,8 @@ public:
 
     std::vector<TStatusPanel>& Panels() { return FPanels; }
     TStatusPanel& AddPanel();
+    // A status bar without a name of its own is named after its window.
+    std::string AccessibleName() const override;
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;

@@ -392,6 +392,12 @@ std::vector<TControl*> TWinControl::AccessibleChildren() const {
     return ChildrenInMadeOrder(FControls, [](TControl* c) { return c->AccessibleRole() != arAuto; });
 }
 
+std::string TWinControl::WindowAccessibleName() const {
+    const TWinControl* w = this;
+    while (w->Parent()) w = w->Parent();
+    return w == this ? std::string() : w->AccessibleName();
+}
+
 void TWinControl::SetFocusedChild(TControl* c) {
     if (c == FFocusedChild) return;
     if (c && (c->Parent() != this || !c->Focusable())) return;

@@ -63,6 +63,8 @@ public:
     void KeyDown(std::uint16_t& Key, TShiftState Shift) override;
     // The windowless children that assistive technology sees, in the order they were made.
     std::vector<TControl*> AccessibleChildren() const;
+    // The name of the window the control is in, for controls that are named after it.
+    std::string WindowAccessibleName() const;
     void AccessibleNameChanged() override;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;

@@ -2,8 +2,14 @@
 
 #include "board_highlight.h"
 #include "platform/screen.h"
+#include "platform/std_controls.h"
 
 TPopupForm::TPopupForm(TComponent* AOwner) : TForm(AOwner) {}
+
+std::string TPopupForm::AccessibleDescription() const {
+    const std::string own = TForm::AccessibleDescription();
+    return own.empty() && StatusMemo ? StatusMemo->Text() : own;
+}
 
 TPopupForm::~TPopupForm() { FHighlight = nullptr; }
 

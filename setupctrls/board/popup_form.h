@@ -26,6 +26,8 @@ public:
     void SetCloseOnLeave(bool Value) { FCloseOnLeave = Value; }
     // The cursor lies on the window, frame included.
     bool CursorInside() const;
+    // The part's explanation, so that assistive technology says it when the window opens.
+    std::string AccessibleDescription() const override;
 
 protected:
     void WndProc(TMessage& Message) override;

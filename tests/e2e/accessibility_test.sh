@@ -29,6 +29,11 @@ atspi press "Header 2"
 wait_for 30 window_titled "Header 2" || fail "pressing the Header 2 circle opened no popup"
 [[ "$(atspi state "Header 2")" == $'checked\toption, pinned' ]] || fail "the pressed circle reads as: $(atspi state "Header 2")"
 atspi windows | grep -qx $'dialog\tHeader 2' || fail "the popup reads as: $(atspi windows)"
+# The popup is described by its explanation, which a screen reader says as it opens, and what
+# stands in it comes in its order on the screen, each thing named: the text first, then the
+# buttons, then the status bar (no nameless or unknown object among them).
+expected=$'This is the connector for Ports E through H on the board. For more information please see the manual.\ntext\tHeader 2\npush button\tPrevious\npush button\tNext\npush button\tDone\nstatus bar\tHeader 2'
+[[ "$(atspi dialog "Header 2")" == "$expected" ]] || fail "the popup reads, as it opens, as: $(atspi dialog "Header 2")"
 atspi press "Header 2"
 wait_for 30 no_window_titled "Header 2" || fail "pressing the pinned Header 2 circle left its popup open"
 

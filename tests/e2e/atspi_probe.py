@@ -91,6 +91,25 @@ def main(argv):
                 print(f"{node.getRoleName()}\t{node.name}")
                 return 0
         return 1
+    elif command == "dialog":
+        # A window as a screen reader meets it when it opens: its description, then what stands
+        # in it, in the order of the tree (role and name, one a line).
+        app = program()
+        for i in range(app.childCount):
+            top = app.getChildAtIndex(i)
+            if top is None or top.name != argv[2]:
+                continue
+            print(top.description.replace("\n", " "))
+            for k in range(top.childCount):
+                area = top.getChildAtIndex(k)
+                for j in range(area.childCount if area is not None else 0):
+                    node = area.getChildAtIndex(j)
+                    if node is not None:
+                        grandchildren = [node.getChildAtIndex(g) for g in range(node.childCount)]
+                        unknown = [g for g in grandchildren if g is not None and g.getRoleName() == "unknown"]
+                        print(f"{node.getRoleName()}\t{node.name}" + ("\tunknown child" if unknown else ""))
+            return 0
+        return 1
     elif command == "listen":
         def heard(event):
             if event.detail1 == 1:
