@@ -22,7 +22,10 @@ run: deps
 	@cmake --build $(BUILD) -j $(JOBS) --target Setup
 	@scripts/run $(BUILD)/bin/Setup
 
-snapshot: build
+# Only the snapshot tool is built for the pictures.
+snapshot: deps
+	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
+	@cmake --build $(BUILD) -j $(JOBS) --target snapshot
 	@scripts/snapshot $(BUILD)
 
 bench: build
