@@ -116,7 +116,6 @@ bool DrawnFrame(QWidget* w, TRect& frame) {
 }
 } // namespace
 
-
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
     FVisible = false;
     FColor = clBtnFace;
@@ -157,10 +156,7 @@ void TForm::InitWidget() {
     ApplyWindowFlags();
     // Sized with the frame last seen: the window manager is asked for this window's own frame
     // once its kind is set, when it is sized or placed again.
-    TRect m;
-    if (FBorderStyle != bsNone && !DrawnFrame(w, m)) m = SeenFrame();
-    FFrameUsed = m;
-    FFrameUsedSet = true;
+    const TRect m = Frame(false);
     FSyncingGeometry = true;
     w->resize(std::max(1, FWidth - m.Left - m.Right), std::max(1, FHeight - m.Top - m.Bottom));
     FSyncingGeometry = false;
@@ -316,7 +312,6 @@ void TForm::LayoutWindow() {
     if (FClientWidget->size() != before) AlignControls();
 }
 
-
 bool TForm::ManagerFrame(TRect& frame) const {
     if (!FWidget) return false;
     FWidget->winId();
@@ -343,11 +338,13 @@ TRect TForm::SeenFrame() const {
     return Screen ? Screen->FrameMargins(IsToolWindow()) : TRect{};
 }
 
-TRect TForm::FrameMargins() const {
+TRect TForm::FrameMargins() const { return Frame(true); }
+
+TRect TForm::Frame(bool AskManager) const {
     TRect frame;
     if (FBorderStyle == bsNone)
         frame = {};
-    else if (!ManagerFrame(frame) && !(FWidget && DrawnFrame(FWidget, frame)))
+    else if (!(AskManager && ManagerFrame(frame)) && !(FWidget && DrawnFrame(FWidget, frame)))
         frame = SeenFrame();
     FFrameUsed = frame;
     FFrameUsedSet = true;
@@ -665,9 +662,7 @@ void TForm::Close() {
 
 void TForm::WindowMinimised() {
     if (IsMainForm()) {
-        const std::vector<TForm*> forms(Screen ? Screen->FForms : std::vector<TForm*>{});
-        for (TForm* f : forms)
-            if (f != this) f->HideWithOwner();
+        for (TForm* f : OwnedForms()) Protected(f, [f] { f->HideWithOwner(); });
         return;
     }
     // A window that the main window has already taken with it is left to come back with it.
@@ -675,10 +670,16 @@ void TForm::WindowMinimised() {
 }
 
 void TForm::WindowUnminimised() {
-    if (!IsMainForm() || !Screen) return;
-    const std::vector<TForm*> forms(Screen->FForms);
-    for (TForm* f : forms)
-        if (f != this) Protected(f, [f] { f->ShowWithOwner(); });
+    if (!IsMainForm()) return;
+    for (TForm* f : OwnedForms()) Protected(f, [f] { f->ShowWithOwner(); });
+}
+
+std::vector<TForm*> TForm::OwnedForms() const {
+    std::vector<TForm*> forms;
+    if (Screen)
+        for (TForm* f : Screen->FForms)
+            if (f != this) forms.push_back(f);
+    return forms;
 }
 
 namespace {
@@ -753,8 +754,8 @@ void TForm::WindowManagerStateChanged() {
 }
 
 namespace {
-// The control that comes first in the tab order of a container: a window that takes the keyboard,
-// or the first such window inside one that does not.
+// The control that comes first in the tab order of a container (FocusControl hands the focus on
+// from a container that takes no keys).
 TWinControl* FirstInTabOrder(TWinControl* parent) {
     TWinControl* first = nullptr;
     for (int i = 0; i < parent->ControlCount(); ++i) {

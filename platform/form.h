@@ -141,6 +141,10 @@ private:
     bool ManagerFrame(TRect& frame) const;
     // The frame last seen on this window, else on a window of its kind, else none.
     TRect SeenFrame() const;
+    // FrameMargins, with or without asking the window manager (not while the kind may change).
+    TRect Frame(bool AskManager) const;
+    // The program's other forms, which belong to this one when it is the main window.
+    std::vector<TForm*> OwnedForms() const;
     // The frame that the form's sizes were last worked out with changed: the client area keeps its
     // size, and the size limits keep their meaning for it.
     void FrameChanged(const TRect& Old, const TRect& New);

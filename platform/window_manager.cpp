@@ -6,7 +6,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -35,12 +34,6 @@ xcb_window_t MadeNativeWindow(QWidget* window) {
     window->winId();
     return X11::NativeWindow(window);
 }
-template <typename Reply>
-struct TFree {
-    void operator()(Reply* r) const { std::free(r); }
-};
-template <typename Reply>
-using TReply = std::unique_ptr<Reply, TFree<Reply>>;
 
 class TManager : public QAbstractNativeEventFilter {
 public:
@@ -74,33 +67,18 @@ public:
         return false;
     }
 
-    std::vector<xcb_atom_t> States(xcb_window_t id) {
-        std::vector<xcb_atom_t> states;
-        if (!id || !FState) return states;
-        xcb_get_property_cookie_t cookie = xcb_get_property(FConnection, 0, id, FState, XCB_ATOM_ATOM, 0, 64);
-        TReply<xcb_get_property_reply_t> reply{xcb_get_property_reply(FConnection, cookie, nullptr)};
-        if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM) return states;
-        const int n = xcb_get_property_value_length(reply.get()) / 4;
-        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-        states.assign(data, data + n);
-        return states;
-    }
+    std::vector<xcb_atom_t> States(xcb_window_t id) { return X11::Property(id, FState, XCB_ATOM_ATOM, 64); }
 
-    bool Shaded(QWidget* window) {
-        if (!FShaded) return false;
-        for (xcb_atom_t a : States(MadeNativeWindow(window)))
-            if (a == FShaded) return true;
-        return false;
-    }
+    bool Shaded(QWidget* window) { return IsShaded(States(MadeNativeWindow(window))); }
 
     void Unshade(QWidget* window) {
         const xcb_window_t id = MadeNativeWindow(window);
-        if (!id || !Shaded(window)) return;
+        std::vector<xcb_atom_t> states = States(id);
+        if (!id || !IsShaded(states)) return;
         if (Held(id)) {
             // _NET_WM_STATE request: remove (0) the shaded state, asked by an application (1).
             SendToRoot(id, FState, {0, FShaded, 0, 1, 0});
         } else {
-            std::vector<xcb_atom_t> states = States(id);
             std::erase(states, FShaded);
             xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, id, FState, XCB_ATOM_ATOM, 32,
                                 static_cast<std::uint32_t>(states.size()), states.data());
@@ -134,14 +112,13 @@ public:
     }
 
 private:
+    bool IsShaded(const std::vector<xcb_atom_t>& states) const {
+        return FShaded && std::find(states.begin(), states.end(), FShaded) != states.end();
+    }
+
     bool ReadExtents(xcb_window_t id, TRect& frame) {
-        xcb_get_property_cookie_t cookie = xcb_get_property(FConnection, 0, id, FFrameExtents, XCB_ATOM_CARDINAL, 0, 4);
-        TReply<xcb_get_property_reply_t> reply{xcb_get_property_reply(FConnection, cookie, nullptr)};
-        if (!reply || reply->format != 32 || reply->type != XCB_ATOM_CARDINAL ||
-            xcb_get_property_value_length(reply.get()) < 16)
-            return false;
-        std::uint32_t v[4]; // left, right, top, bottom
-        std::memcpy(v, xcb_get_property_value(reply.get()), sizeof v);
+        const std::vector<std::uint32_t> v = X11::Property(id, FFrameExtents, XCB_ATOM_CARDINAL, 4); // left, right, top, bottom
+        if (v.size() < 4) return false;
         for (std::uint32_t x : v)
             if (x > 4096) return false; // not a frame any screen shows
         frame = {static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3])};
@@ -151,20 +128,17 @@ private:
     // The manager lists the hint among those it supports (_NET_SUPPORTED on the root window); a
     // manager that does not is not asked, and not waited for.
     bool Supports(xcb_window_t id, xcb_atom_t hint) {
-        const xcb_window_t root = Root(id);
-        if (!root || !FSupported || !hint) return false;
-        xcb_get_property_cookie_t cookie = xcb_get_property(FConnection, 0, root, FSupported, XCB_ATOM_ATOM, 0, 1024);
-        TReply<xcb_get_property_reply_t> reply{xcb_get_property_reply(FConnection, cookie, nullptr)};
-        if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM) return false;
-        const int n = xcb_get_property_value_length(reply.get()) / 4;
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-        return std::find(atoms, atoms + n, hint) != atoms + n;
+        if (!hint) return false;
+        const std::vector<xcb_atom_t> supported = X11::Property(Root(id), FSupported, XCB_ATOM_ATOM, 1024);
+        return std::find(supported.begin(), supported.end(), hint) != supported.end();
     }
 
     xcb_window_t Root(xcb_window_t id) {
         if (FRoot) return FRoot;
-        TReply<xcb_get_geometry_reply_t> reply{xcb_get_geometry_reply(FConnection, xcb_get_geometry(FConnection, id), nullptr)};
-        if (reply) FRoot = reply->root;
+        if (xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(FConnection, xcb_get_geometry(FConnection, id), nullptr)) {
+            FRoot = reply->root;
+            std::free(reply);
+        }
         return FRoot;
     }
 

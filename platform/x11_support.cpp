@@ -37,18 +37,25 @@ xcb_atom_t Atom(const char* name) {
     return atom;
 }
 
-std::uint32_t WmState(xcb_window_t window) {
+std::vector<std::uint32_t> Property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t Longest) {
+    std::vector<std::uint32_t> items;
     xcb_connection_t* connection = Connection();
-    const xcb_atom_t wmState = Atom("WM_STATE");
-    if (!connection || !window || !wmState) return 0;
-    xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, wmState, wmState, 0, 1);
+    if (!connection || !window || !name || !type) return items;
+    xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, name, type, 0, Longest);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-    if (!reply) return 0;
-    std::uint32_t state = 0;
-    if (reply->format == 32 && xcb_get_property_value_length(reply) >= 4)
-        std::memcpy(&state, xcb_get_property_value(reply), 4);
+    if (!reply) return items;
+    if (reply->format == 32 && reply->type == type) {
+        items.resize(static_cast<size_t>(xcb_get_property_value_length(reply)) / 4);
+        if (!items.empty()) std::memcpy(items.data(), xcb_get_property_value(reply), items.size() * 4);
+    }
     std::free(reply);
-    return state;
+    return items;
+}
+
+std::uint32_t WmState(xcb_window_t window) {
+    const xcb_atom_t wmState = Atom("WM_STATE");
+    const std::vector<std::uint32_t> state = Property(window, wmState, wmState, 1);
+    return state.empty() ? 0 : state[0];
 }
 
 } // namespace X11

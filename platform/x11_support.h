@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -22,6 +23,9 @@ xcb_connection_t* Connection();
 xcb_window_t NativeWindow(QWidget* window);
 // The atom of that name on the connection, looked up once.
 xcb_atom_t Atom(const char* name);
+// The 32-bit items of the window's property of that name and type (at most Longest of them), or
+// none when it has no such property.
+std::vector<std::uint32_t> Property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t Longest);
 // The window's WM_STATE: Normal (1) or Iconic (3) while a window manager holds the window,
 // Withdrawn (0) otherwise, also when the window has none.
 std::uint32_t WmState(xcb_window_t window);

@@ -71,23 +71,25 @@ TEST(FormShow, ShowingAMinimisedFormRestoresIt) {
     EXPECT_EQ(form->ClientWidth(), 300 - 2 * Frame);
 }
 
+// Counts the closes of the forms it is the OnClose handler of.
+struct TCloseCounter : TObject {
+    int N = 0;
+    void Closed(TObject*, TCloseAction&) { ++N; }
+    TCloseEvent Event() { return TCloseEvent::Of<&TCloseCounter::Closed>(this); }
+};
+
 // A tool window has no minimise button of its own and no task-bar entry to come back from: a
 // window manager that minimises it anyway closes it, through OnClose, and it shows again normally.
 TEST(FormShow, AMinimisedToolWindowCloses) {
     TComponent owner(nullptr);
     auto* form = new TForm(&owner);
     form->SetBorderStyle(bsSizeToolWin);
-    int closes = 0;
-    struct TCounter : TObject {
-        int* N;
-        void Closed(TObject*, TCloseAction&) { ++*N; }
-    } counter;
-    counter.N = &closes;
-    form->OnClose = TCloseEvent::Of<&TCounter::Closed>(&counter);
+    TCloseCounter closes;
+    form->OnClose = closes.Event();
     form->ShowForm();
     form->Widget()->showMinimized();
     ASSERT_TRUE(WaitUntil([&] { return !form->Widget()->isVisible(); }));
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(closes.N, 1);
     EXPECT_FALSE(form->Visible());
     form->ShowForm();
     EXPECT_EQ(form->WindowState(), wsNormal);
@@ -106,15 +108,10 @@ TEST(FormShow, OtherWindowsLeaveAndComeBackWithTheMainWindow) {
     } restore;
     main->SetBounds(0, 0, 600, 400);
     main->ShowForm();
-    int closes = 0;
-    struct TCounter : TObject {
-        int* N;
-        void Closed(TObject*, TCloseAction&) { ++*N; }
-    } counter;
-    counter.N = &closes;
+    TCloseCounter closes;
     auto* tool = new TForm(&owner);
     tool->SetBorderStyle(bsSizeToolWin);
-    tool->OnClose = TCloseEvent::Of<&TCounter::Closed>(&counter);
+    tool->OnClose = closes.Event();
     auto* dialog = new TForm(&owner);
     auto* hidden = new TForm(&owner);
     tool->ShowForm();
@@ -127,14 +124,14 @@ TEST(FormShow, OtherWindowsLeaveAndComeBackWithTheMainWindow) {
             << "round " << round;
         ProcessEventsFor(300);
         EXPECT_TRUE(tool->Visible() && dialog->Visible()) << "round " << round;
-        EXPECT_EQ(closes, 0) << "round " << round;
+        EXPECT_EQ(closes.N, 0) << "round " << round;
         main->Widget()->showNormal();
         ASSERT_TRUE(WaitUntil([&] { return tool->Widget()->isVisible() && dialog->Widget()->isVisible(); }))
             << "round " << round;
         EXPECT_EQ(tool->WindowState(), wsNormal) << "round " << round;
         EXPECT_FALSE(hidden->Widget()->isVisible()) << "round " << round;
     }
-    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(closes.N, 0);
 }
 
 // A form aligned to the client area fills the work area whenever it is not maximised.
