@@ -79,6 +79,13 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
 
 int RunSetupProgram(int argc, char** argv, const std::function<void()>& applicationCreated) {
     if (std::optional<int> answered = AnswerCommandLine(argc, argv)) return *answered;
+    if (const std::string missing = UnavailablePlatform(argc, argv); !missing.empty()) {
+        std::fprintf(stderr,
+                     "hx-octser-setup: the display platform \"%s\" is not installed; the program needs an X display "
+                     "or the toolkit's Wayland support (on Debian, the package qt6-wayland).\n",
+                     missing.c_str());
+        return 1;
+    }
     TApplication app(argc, argv);
     Application->SetApplicationId(SETUP_APP_ID);
     Application->SetAccessibleName(SETUP_PRODUCT_NAME);

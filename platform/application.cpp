@@ -11,6 +11,10 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -51,8 +55,34 @@ std::string PreferredPlatform(const char* qpaPlatform, const char* waylandDispla
     if (set(qpaPlatform)) return {};
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform") return {};
-    if (set(waylandDisplay) && set(display)) return "xcb";
+    if (set(waylandDisplay)) return set(display) ? "xcb" : "wayland";
     return {};
+}
+
+std::string UnavailablePlatform(int argc, char** argv) {
+    std::string chosen;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform") chosen = argv[i + 1];
+    if (chosen.empty()) {
+        const char* qpa = std::getenv("QT_QPA_PLATFORM");
+        chosen = qpa && *qpa ? qpa : PreferredPlatform(nullptr, std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"),
+                                                       argc, argv);
+    }
+    if (chosen.empty() || chosen == "xcb") return {}; // the toolkit's own choice, or the plugin it ships with
+    // The platforms the installed plugins offer, read from their metadata without loading them.
+    QStringList offered;
+    for (const QString& dir : QCoreApplication::libraryPaths()) {
+        QDir platforms(dir + QStringLiteral("/platforms"));
+        for (const QString& file : platforms.entryList(QDir::Files)) {
+            const QJsonObject meta = QPluginLoader(platforms.filePath(file)).metaData();
+            for (const QJsonValue key : meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+                offered << key.toString().toLower();
+        }
+    }
+    // A list ("wayland;xcb") is tried in turn; each name may carry options after a colon.
+    for (const QString& entry : QString::fromStdString(chosen).split(u';', Qt::SkipEmptyParts))
+        if (offered.contains(entry.section(u':', 0, 0).toLower())) return {};
+    return chosen;
 }
 
 TApplication::~TApplication() {

@@ -118,9 +118,14 @@ extern TApplication* Application;
 
 // The display platform the program asks for: on a Wayland session with an X display as well
 // (XWayland) it uses X, where a program places its own windows, unless the user chose a platform
-// (QT_QPA_PLATFORM or -platform); empty leaves the toolkit's own choice.
+// (QT_QPA_PLATFORM or -platform); on a Wayland session without X, Wayland; empty leaves the
+// toolkit's own choice.
 std::string PreferredPlatform(const char* qpaPlatform, const char* waylandDisplay, const char* display,
                               int argc, char** argv);
+
+// The display platform the program would start on when no installed plugin of the toolkit offers
+// it (the toolkit would abort on it); empty when it is there or the toolkit chooses for itself.
+std::string UnavailablePlatform(int argc, char** argv);
 
 // Runs f and hands any exception to the standard exception report: the one rule at every place
 // where the toolkit calls into the program.

@@ -1,6 +1,8 @@
-# Installs the Debian package into this machine as a user would (apt), starts the installed
-# command under the test's X server and window manager, checks that its window's class is the
-# desktop entry's StartupWMClass, closes it, removes the package and checks its files are gone.
+# Installs the Debian package into this machine as a user would (apt, with what it recommends),
+# starts the installed command under the test's X server and window manager, checks that its
+# window's class is the desktop entry's StartupWMClass and closes it; starts it again on a Wayland
+# compositor without X (scripts/wayland-session); then removes the package and checks its files
+# are gone.
 # Run by scripts/e2e-run with the package's build directory in place of the program's path;
 # needs root (as on CI) or sudo, and skips without them.
 set -euo pipefail
@@ -16,7 +18,7 @@ id=com.halvern.HxOctserSetup
 remove_package() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq hx-octser-setup >/dev/null 2>&1 || true; }
 trap remove_package EXIT
 
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null \
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null \
   || fail "apt-get could not install $deb"
 [[ "$(command -v hx-octser-setup)" == /usr/bin/hx-octser-setup ]] || fail "hx-octser-setup is not on the PATH"
 installed=$(dpkg-query -L hx-octser-setup)
@@ -30,6 +32,12 @@ class=$(xprop -id "$SETUP_WINDOW" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"/\2
 dismiss_help
 close_setup "the installed program"
 
+here="$(cd "$(dirname "$0")/../.." && pwd)"
+mkdir -p "$E2E_WORKDIR/wayland"
+wayland=$("$here/scripts/wayland-session" bash "$here/tests/package/wayland_check.sh" "$E2E_WORKDIR/wayland") \
+  || { echo "$wayland"; fail "the installed program does not run on Wayland"; }
+echo "$wayland"
+
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq hx-octser-setup >/dev/null || fail "apt-get could not remove the package"
 if dpkg-query -W -f='${Status}' hx-octser-setup 2>/dev/null | grep -q "ok installed"; then
   fail "the package is still installed"
@@ -37,4 +45,4 @@ fi
 while read -r f; do
   [[ -f "$f" ]] && fail "$f is still there after the package was removed"
 done <<<"$installed"
-echo "PASS: installed with apt, window class $class matches StartupWMClass, closed with 0, removed without a trace"
+echo "PASS: installed with apt, window class $class matches StartupWMClass, closed with 0, ran on Wayland without X, removed without a trace"

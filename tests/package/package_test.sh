@@ -1,6 +1,8 @@
 # Builds the Debian package as `make package` does, in a build directory of its own, and checks
 # it as a distribution would: control fields, file list, a stripped binary that answers
-# --version, the desktop entry and metainfo validated, and no lintian errors.
+# --version, the desktop entry and metainfo validated, no lintian errors; its debug symbols in a
+# package of their own that belongs to the binary; and the same bytes again from a second build of
+# the same sources in another directory.
 #
 #   package_test.sh <build directory>
 set -euo pipefail
@@ -20,10 +22,14 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ -n "$(field Homepage)" ]] || fail "no Homepage"
 description=$(field Description)
 [[ $(wc -l <<<"$description") -ge 3 ]] || fail "no long description: $description"
+# The GUI library holds the X platform plugin; the Wayland one is recommended; the plugins the
+# program never loads (qt6-qpa-plugins: VNC, EGL full-screen) are not asked for.
 depends=$(field Depends)
-for dep in libqt6widgets6 libqt6gui6 libjpeg62-turbo qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra fonts-liberation; do
+for dep in libqt6widgets6 libqt6gui6 libjpeg62-turbo fonts-dejavu-core fonts-dejavu-extra fonts-liberation; do
   [[ "$depends" == *"$dep"* ]] || fail "Depends lacks $dep: $depends"
 done
+[[ "$depends" != *qt6-qpa-plugins* ]] || fail "Depends names qt6-qpa-plugins, which the program never loads"
+[[ "$(field Recommends)" == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland: $(field Recommends)"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 id=com.halvern.HxOctserSetup
@@ -55,7 +61,43 @@ appstreamcli validate --no-net "$unpacked/usr/share/metainfo/$id.metainfo.xml" |
 grep -q "<release version=\"$version\"" "$unpacked/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo's release is not $version"
 [[ -s "$build/screenshots/main-window.png" ]] || fail "no screenshot for the metainfo"
 
-report=$(lintian "$deb" 2>&1 | grep -v "running with root privileges" || true)
-echo "lintian: ${report:-nothing to say}"
-grep -q '^E:' <<<"$report" && fail "lintian reports errors"
-echo "PASS: $(basename "$deb"): control fields, files, stripped binary, desktop entry, metainfo, no lintian errors"
+# The debug symbols: a package for this version of the program, holding the file its build id
+# names, with the debug information in it.
+ddeb=$(ls "$build"/hx-octser-setup-dbgsym_*.ddeb)
+[[ "$(dpkg-deb -f "$ddeb" Package)" == hx-octser-setup-dbgsym ]] || fail "the debug package is $(dpkg-deb -f "$ddeb" Package)"
+[[ "$(dpkg-deb -f "$ddeb" Depends)" == "hx-octser-setup (= $version)" ]] || fail "the debug package depends on $(dpkg-deb -f "$ddeb" Depends)"
+build_id=$(readelf -n "$exe" | sed -n 's/.*Build ID: *\([0-9a-f]*\).*/\1/p')
+[[ -n "$build_id" && "$(dpkg-deb -f "$ddeb" Build-Ids)" == "$build_id" ]] || fail "the debug package is for build id $(dpkg-deb -f "$ddeb" Build-Ids), the binary has $build_id"
+debug_unpacked="$build/unpacked-dbgsym"
+rm -rf "$debug_unpacked"
+dpkg-deb -x "$ddeb" "$debug_unpacked"
+debug_file="$debug_unpacked/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"
+[[ -f "$debug_file" ]] || fail "the debug package lacks $debug_file"
+sections=$(readelf -S "$debug_file" 2>/dev/null)
+grep -q '\.debug_info' <<<"$sections" || fail "the debug file holds no debug information"
+units=$(readelf --debug-dump=info "$debug_file" 2>/dev/null | grep -c 'DW_AT_name.*\./app/main_form\.cpp' || true)
+(( units > 0 )) || fail "the debug information does not cover the program's sources"
+
+# Every time in the package is the release date's, not the build's.
+release_date=$(sed -n 's/^set(SETUP_RELEASE_DATE \([0-9-]*\)).*/\1/p' "$here/CMakeLists.txt")
+for package in "$deb" "$ddeb"; do
+  times=$(dpkg-deb --fsys-tarfile "$package" | tar -tvf - | awk '{print $4}' | sort -u)
+  [[ "$times" == "$release_date" ]] || fail "$(basename "$package") has files dated $times, not the release date $release_date"
+done
+
+for package in "$deb" "$ddeb"; do
+  report=$(lintian "$package" 2>&1 | grep -v "running with root privileges" || true)
+  echo "lintian $(basename "$package"): ${report:-nothing to say}"
+  grep -q '^E:' <<<"$report" && fail "lintian reports errors"
+done
+
+# A second build of the same sources elsewhere gives the same bytes.
+again="$build-again"
+rm -rf "$again"
+"$here/scripts/package" "$again" -DSETUP_TESTS=OFF -DSETUP_BENCH=OFF >"$build/again.log" 2>&1 \
+  || { cat "$build/again.log"; fail "the second build failed"; }
+for package in "$deb" "$ddeb"; do
+  cmp "$package" "$again/$(basename "$package")" || fail "a second build gave another $(basename "$package")"
+done
+rm -rf "$again"
+echo "PASS: $(basename "$deb"): control fields, files, stripped binary, desktop entry, metainfo, no lintian errors; its debug symbols; the same bytes from a second build"

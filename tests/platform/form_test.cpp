@@ -186,7 +186,7 @@ TEST(DisplayPlatform, WaylandSessionsUseXWaylandUnlessAPlatformWasChosen) {
     };
     const Case cases[] = {
         {nullptr, "wayland-0", ":0", nullptr, "xcb"}, // XWayland is there
-        {nullptr, "wayland-0", nullptr, nullptr, ""}, // pure Wayland: the toolkit's choice
+        {nullptr, "wayland-0", nullptr, nullptr, "wayland"}, // pure Wayland
         {nullptr, nullptr, ":0", nullptr, ""},        // X session
         {"", "wayland-0", ":0", nullptr, "xcb"},      // an empty setting chooses nothing
         {"wayland", "wayland-0", ":0", nullptr, ""},  // the user's choice stands
@@ -200,6 +200,29 @@ TEST(DisplayPlatform, WaylandSessionsUseXWaylandUnlessAPlatformWasChosen) {
             << (c.Qpa ? c.Qpa : "-") << " " << (c.Wayland ? c.Wayland : "-") << " "
             << (c.Display ? c.Display : "-");
     }
+}
+
+// A platform no installed plugin offers is named before the toolkit would abort on it; a list is
+// tried in turn, and options after a colon do not count.
+TEST(DisplayPlatform, APlatformWithoutItsPluginIsNamed) {
+    const char* saved = std::getenv("QT_QPA_PLATFORM");
+    const std::string restore = saved ? saved : "";
+    const struct {
+        const char *Qpa, *Expected;
+    } cases[] = {{"offscreen", ""}, {"nosuch", "nosuch"}, {"nosuch;offscreen", ""}, {"OFFSCREEN:fontconfig", ""},
+                 {"nosuch:x=1", "nosuch:x=1"}, {"xcb", ""}};
+    std::string program = "Setup";
+    char* argv[] = {program.data(), nullptr};
+    for (const auto& c : cases) {
+        setenv("QT_QPA_PLATFORM", c.Qpa, 1);
+        EXPECT_EQ(UnavailablePlatform(1, argv), c.Expected) << c.Qpa;
+    }
+    std::string option = "-platform", value = "nosuch";
+    char* withOption[] = {program.data(), option.data(), value.data(), nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    EXPECT_EQ(UnavailablePlatform(3, withOption), "nosuch"); // the option wins over the setting
+    if (saved) setenv("QT_QPA_PLATFORM", restore.c_str(), 1);
+    else unsetenv("QT_QPA_PLATFORM");
 }
 
 // Enter presses the button that has the focus, as a focused button is the default while it has
