@@ -50,6 +50,8 @@ status=0; env -u DISPLAY "$exe" --bogus -x foo >/dev/null 2>&1 || status=$?
 for size in 16 24 32 48 64 128 256; do
   identify -format '%wx%h' "$unpacked/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -qx "${size}x${size}" \
     || fail "the ${size}-pixel icon is not ${size} pixels square"
+  python3 "$here/tests/package/icon_check.py" "$size" "$unpacked/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" \
+    || fail "the ${size}-pixel icon is blurred or its ring crosses the card's edge"
 done
 
 desktop="$unpacked/usr/share/applications/$id.desktop"
