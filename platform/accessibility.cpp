@@ -6,6 +6,7 @@
 #include "qt_util.h"
 #include "win_control.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -385,6 +387,22 @@ void Changed(TControl* Control, TAccessibleChange What) {
         break;
     }
     }
+}
+
+void NameToolkitParts(QWidget* Window, const std::string& Name) {
+    const QString name = ToQString(Name);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(Window)) {
+        if (area->viewport()) area->viewport()->setAccessibleName(name);
+        const std::pair<QScrollBar*, const char*> bars[] = {{area->verticalScrollBar(), "Vertical scroll bar"},
+                                                             {area->horizontalScrollBar(), "Horizontal scroll bar"}};
+        for (const auto& [bar, barName] : bars) {
+            if (!bar) continue;
+            bar->setAccessibleName(QString::fromLatin1(barName));
+            if (QWidget* holder = bar->parentWidget(); holder && holder != area)
+                holder->setAccessibleName(QString::fromLatin1(barName));
+        }
+    }
+    if (auto* box = qobject_cast<QComboBox*>(Window); box && box->lineEdit()) box->lineEdit()->setAccessibleName(name);
 }
 
 void SetApplicationName(const std::string& Name) { ApplicationName() = Name; }

@@ -19,6 +19,11 @@ void ControlGone(TControl* Control);
 void Changed(TControl* Control, TAccessibleChange What);
 // Tells assistive technology that the windowless control now has the keyboard focus.
 void FocusMoved(TControl* Control);
+// Names the parts that the toolkit builds into a control's window and shows to assistive
+// technology as objects of their own: a scrolling control's viewport after the control and its
+// scroll bars (with the frames that hold them) by their direction; an edit field inside a combo
+// box after the box.
+void NameToolkitParts(QWidget* Window, const std::string& Name);
 // The application's name on the accessibility bus; the toolkit's application name by default.
 void SetApplicationName(const std::string& Name);
 } // namespace Accessibility

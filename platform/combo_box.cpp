@@ -52,6 +52,7 @@ void TComboBox::SyncWidget() {
     if (FItemIndex < 0 && box->isEditable()) box->setEditText(ToQString(FText));
     if (box->lineEdit()) box->lineEdit()->setCursorPosition(0); // show the start of a long text
     FSyncing = false;
+    AccessibleNameChanged(); // an edit field made just now is named too
 }
 
 void TComboBox::SetItems(const std::vector<std::string>& v) {

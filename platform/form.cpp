@@ -176,6 +176,7 @@ void TForm::SetCaption(const std::string& v) {
         for (int i = 0; i < w->ControlCount(); ++i)
             if (auto* child = dynamic_cast<TWinControl*>(w->Controls(i))) pending.push_back(child);
     }
+    if (FMenuBar) FMenuBar->setAccessibleName(ToQString(AccessibleName()));
     AccessibleChanged(acName);
 }
 
@@ -262,7 +263,10 @@ void TForm::SetMenu(TMainMenu* v) {
     if (FMenu) FMenu->AttachBar(nullptr);
     FMenu = v;
     if (v) {
-        if (!FMenuBar) FMenuBar = new QMenuBar(Widget());
+        if (!FMenuBar) {
+            FMenuBar = new QMenuBar(Widget());
+            FMenuBar->setAccessibleName(ToQString(AccessibleName())); // named after its window
+        }
         v->AttachBar(FMenuBar);
         FMenuBar->show();
     } else if (FMenuBar) {

@@ -28,10 +28,24 @@ TMenuItem::~TMenuItem() {
     delete FAction;
 }
 
+namespace {
+// A menu as assistive technology names it: its item's caption without the mark of its access key.
+QString MenuName(const std::string& caption) {
+    QString name;
+    const QString text = ToQString(caption);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i; // "&&" stands for "&"
+        name += text[i];
+    }
+    return name;
+}
+} // namespace
+
 void TMenuItem::SetCaption(const std::string& v) {
     if (v == FCaption) return;
     FCaption = v;
     FAction->setText(ToQString(v));
+    if (FMenu) FMenu->setAccessibleName(MenuName(v));
 }
 
 void TMenuItem::SetChecked(bool v) {
@@ -93,6 +107,7 @@ QWidget* TMenuItem::EnsureContainer() {
     if (FParent == nullptr && dynamic_cast<TMainMenu*>(Owner())) return nullptr; // a bar not yet attached
     if (!FMenu) {
         FMenu = new QMenu();
+        FMenu->setAccessibleName(MenuName(FCaption));
         FAction->setMenu(FMenu);
     }
     return FMenu;

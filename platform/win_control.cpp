@@ -180,6 +180,7 @@ void TWinControl::AccessibleNameChanged() {
     if (FWidget && !dynamic_cast<TWidgetPeer*>(FWidget) && !FWidget->isWindow()) {
         const std::string name = AccessibleName();
         if (!name.empty() || !FWidget->accessibleName().isEmpty()) FWidget->setAccessibleName(ToQString(name));
+        Accessibility::NameToolkitParts(FWidget, name);
     }
 }
 

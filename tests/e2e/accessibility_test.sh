@@ -37,6 +37,21 @@ expected=$'This is the connector for Ports E through H on the board. For more in
 atspi press "Header 2"
 wait_for 30 no_window_titled "Header 2" || fail "pressing the pinned Header 2 circle left its popup open"
 
+# With the richest popup (a scrolling text, the switch picture, an editable combo box), the help
+# and support windows open, nothing a screen reader can reach is nameless or of an unknown role:
+# not the menus, not the parts the toolkit builds into a text (its viewport and scroll bars).
+atspi press "Dip Switches"
+wait_for 30 window_titled "Dip Switches" || fail "pressing the Dip Switches circle opened no popup"
+for entry in "o:Help" "t:Technical Support"; do
+  choose_menu_entry h "${entry%%:*}"
+  wait_for 30 window_titled "${entry#*:}" || fail "the Help menu showed no \"${entry#*:}\" window"
+done
+nameless=$(atspi nameless)
+[[ -z "$nameless" ]] || fail "objects without a name or role: $nameless"
+for title in "Technical Support" "Help"; do wmctrl -i -c "$(window_titled "$title")"; done
+atspi press "Dip Switches"
+wait_for 30 no_window_titled "Dip Switches" || fail "pressing the pinned Dip Switches circle left its popup open"
+
 # The keyboard alone, from the main window.
 xdotool windowactivate --sync "$SETUP_WINDOW"
 /usr/bin/python3 "$ATSPI_PROBE" listen 30 >"$E2E_WORKDIR/heard" &

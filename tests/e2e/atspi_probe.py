@@ -8,6 +8,8 @@
   atspi_probe.py state NAME       "checked" or "unchecked", and the circle's description
   atspi_probe.py focused          role and name of what has the keyboard focus
   atspi_probe.py listen SECONDS   prints the name of each object that gains the focus, for SECONDS
+  atspi_probe.py nameless         one line per object under a shown window that has no name, or
+                                  whose role is unknown: its path of roles and names, its role
 
 Fields are separated by tabs. Exits 1 when the program or the object is not found.
 """
@@ -110,6 +112,21 @@ def main(argv):
                         print(f"{node.getRoleName()}\t{node.name}" + ("\tunknown child" if unknown else ""))
             return 0
         return 1
+    elif command == "nameless":
+        def visit(node, path):
+            if node is None:
+                return
+            here = f"{path}/{node.getRoleName()}:{node.name}"
+            if not node.name or node.getRole() == pyatspi.ROLE_UNKNOWN:
+                print(f"{here}\t{node.getRoleName()}")
+            for k in range(node.childCount):
+                visit(node.getChildAtIndex(k), here)
+
+        app = program()
+        for i in range(app.childCount):
+            top = app.getChildAtIndex(i)
+            if top is not None and top.getState().contains(pyatspi.STATE_SHOWING):
+                visit(top, "")
     elif command == "listen":
         def heard(event):
             if event.detail1 == 1:
