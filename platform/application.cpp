@@ -68,7 +68,9 @@ std::string UnavailablePlatform(int argc, char** argv) {
         chosen = qpa && *qpa ? qpa : PreferredPlatform(nullptr, std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"),
                                                        argc, argv);
     }
-    if (chosen.empty() || chosen == "xcb") return {}; // the toolkit's own choice, or the plugin it ships with
+    // The toolkit's own choice, or one of the platforms its GUI library carries itself: nothing to
+    // look for (and no plugin files read at start).
+    if (chosen.empty() || chosen == "xcb" || chosen == "offscreen" || chosen == "minimal") return {};
     // The platforms the installed plugins offer, read from their metadata without loading them.
     QStringList offered;
     for (const QString& dir : QCoreApplication::libraryPaths()) {
