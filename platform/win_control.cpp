@@ -590,7 +590,7 @@ void TWinControl::PaintWidget(QPainter& painter, const QRect& dirty) {
             self->update();
         });
     }
-    for (TControl* c : std::vector<TControl*>(FControls)) {
+    for (TControl* c : PaintOrder()) {
         if (!c->Visible() || !dirty.intersects(ToQRect(c->BoundsRect()))) continue;
         auto* g = dynamic_cast<TGraphicControl*>(c);
         if (!g) continue;

@@ -20,8 +20,12 @@ public:
     // --- children: graphic controls first, then windowed ones, each in stacking order
     int ControlCount() const { return static_cast<int>(FControls.size() + FWinControls.size()); }
     TControl* Controls(int Index) const;
-    // The topmost visible graphic child at a client point, or none.
-    TControl* ControlAtPos(TPoint p) const;
+    // The windowless child that the mouse finds at p (client coordinates): the frontmost visible,
+    // enabled one whose rectangle holds the point, or none.
+    virtual TControl* ControlAtPos(TPoint p) const;
+    // The order in which the windowless children are painted over the control, back to front:
+    // their stacking order.
+    virtual std::vector<TControl*> PaintOrder() const { return FControls; }
 
     // Places the aligned children (top, bottom, left, right, then client) and moves the others as
     // their anchors say; run whenever the client area changes size.

@@ -197,8 +197,6 @@ void TBoardHighlight::RenderLooks(double Ratio) {
     if (!(Ratio > 1.0)) Ratio = 1.0;
     auto device = [Ratio](int v) { return static_cast<int>(std::lround(v * Ratio)); };
     const int w = Width(), h = Height();
-    const int dw = Ratio == 1.0 ? w : static_cast<int>(std::ceil(w * Ratio));
-    const int dh = Ratio == 1.0 ? h : static_cast<int>(std::ceil(h * Ratio));
     FBackground = std::make_unique<TBitmap>();
     FLooksDone = 0;
     FLooksRatio = Ratio;
@@ -213,11 +211,33 @@ void TBoardHighlight::RenderLooks(double Ratio) {
         FLooksDone = 1;
         return;
     }
+    // What lies under the circle: the board, with the normal looks of the circles before this one
+    // that overlap it.
+    ComposeBoardUnder(under, Ratio);
+    if (w > 0 && h > 0) {
+        if (board)
+            for (int i = 0; i < board->ControlCount() && board->Controls(i) != this; ++i) {
+                auto* earlier = dynamic_cast<TBoardHighlight*>(board->Controls(i));
+                if (!earlier || !earlier->FRendered || !earlier->Visible() || earlier->FLooksRatio != Ratio) continue;
+                TRect a = earlier->BoundsRect(), b = BoundsRect();
+                if (!a.Overlaps(b)) continue;
+                CopyPixels(earlier->NormalBitmap(), device(a.Left - b.Left), device(a.Top - b.Top), under);
+            }
+    }
+    NormalBitmap();
+}
+
+void TBoardHighlight::ComposeBoardUnder(TBitmap& Under, double Ratio) {
+    auto device = [Ratio](int v) { return static_cast<int>(std::lround(v * Ratio)); };
+    const int w = Width(), h = Height();
+    const int dw = Ratio == 1.0 ? w : static_cast<int>(std::ceil(w * Ratio));
+    const int dh = Ratio == 1.0 ? h : static_cast<int>(std::ceil(h * Ratio));
+    auto* board = dynamic_cast<TBoardImage*>(Parent());
+    TBitmap& under = Under;
     under.SetSizeForOverwrite(dw, dh); // the board's colour or its picture covers every pixel
     if (w > 0 && h > 0) {
-        // What lies under the circle: the board's picture as the board image draws it, with the
-        // normal looks of the circles before this one that overlap it. Where the picture does not
-        // reach, the board's own colour shows.
+        // The board's picture as the board image draws it; where the picture does not reach,
+        // the board's own colour shows.
         const TColor boardRGB = ColorToRGB(Parent() ? Parent()->Color() : clBtnFace);
         auto fillWithBoardColour = [&] { FillWithColour(under, boardRGB); };
         if (Ratio != 1.0) {
@@ -253,16 +273,7 @@ void TBoardHighlight::RenderLooks(double Ratio) {
                 }
             }
         }
-        if (board)
-            for (int i = 0; i < board->ControlCount() && board->Controls(i) != this; ++i) {
-                auto* earlier = dynamic_cast<TBoardHighlight*>(board->Controls(i));
-                if (!earlier || !earlier->FRendered || !earlier->Visible() || earlier->FLooksRatio != Ratio) continue;
-                TRect a = earlier->BoundsRect(), b = BoundsRect();
-                if (!a.Overlaps(b)) continue;
-                CopyPixels(earlier->NormalBitmap(), device(a.Left - b.Left), device(a.Top - b.Top), under);
-            }
     }
-    NormalBitmap();
 }
 
 const TBitmap& TBoardHighlight::Look(std::unique_ptr<TBitmap>& Bitmap, float Strength, bool Glow) {
@@ -282,6 +293,12 @@ double TBoardHighlight::LooksRatioFor(double ScreenRatio) const {
 
 void TBoardHighlight::FirstPaintSetup(double Ratio) {
     RenderLooks(Ratio);
+    JoinMenu();
+}
+
+void TBoardHighlight::JoinMenu() {
+    if (FMenuJoined) return;
+    FMenuJoined = true;
     if (auto* board = dynamic_cast<TBoardImage*>(Parent()); board && ParentIsBoardImage()) {
         FMainMenu = board->Menu();
         AddMenuEntry();
@@ -300,13 +317,15 @@ void TBoardHighlight::Paint() {
     } else if (ratio != FLooksRatio) {
         RenderLooks(ratio); // the window went to a screen of another density
     }
-    // The focused circle is lit as the mouse lights it, and framed while the keyboard is in use.
-    const bool focus = ShowsFocus();
-    const TBitmap& look = FLit && FPopupActive           ? GlowBitmap()
-                          : FLit || FPopupActive || focus ? BrightBitmap()
-                                                         : NormalBitmap();
-    Canvas().BlockCopy(0, 0, look);
-    if (focus) {
+    auto* board = dynamic_cast<TBoardImage*>(Parent());
+    if (board && !ComponentState().Contains(csDesigning) && board->OverlapsAnother(this)) {
+        PaintOverWhatIsUnder();
+    } else {
+        FShown.reset();
+        FBoardUnder.reset();
+        Canvas().BlockCopy(0, 0, ChosenLook());
+    }
+    if (ShowsFocus()) {
         // Framed where the board shows the circle: a circle may reach past the board's edge.
         TRect r{0, 0, Width(), Height()};
         if (Parent()) {
@@ -317,6 +336,46 @@ void TBoardHighlight::Paint() {
         }
         Canvas().DrawFocusMark(r);
     }
+}
+
+// The focused circle is lit as the mouse lights it, and framed while the keyboard is in use.
+const TBitmap& TBoardHighlight::ChosenLook(float* Strength, bool* Glow) {
+    const bool glow = FLit && FPopupActive, bright = !glow && (FLit || FPopupActive || ShowsFocus());
+    if (Strength) *Strength = glow ? FGlowStrength : bright ? FBrightStrength : FNormalStrength;
+    if (Glow) *Glow = glow;
+    return glow ? GlowBitmap() : bright ? BrightBitmap() : NormalBitmap();
+}
+
+const TBitmap& TBoardHighlight::ShownLook() { return FShown ? *FShown : ChosenLook(); }
+
+void TBoardHighlight::PaintOverWhatIsUnder() {
+    auto* board = static_cast<TBoardImage*>(Parent());
+    const double ratio = FLooksRatio;
+    auto device = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+    if (!FBoardUnder || FBoardUnder->PixelRatio() != ratio) {
+        FBoardUnder = std::make_unique<TBitmap>();
+        ComposeBoardUnder(*FBoardUnder, ratio);
+        FBoardUnder->SetPixelRatio(ratio);
+    }
+    TBitmap under;
+    under.Assign(*FBoardUnder);
+    const TRect mine = BoundsRect();
+    for (TControl* c : board->PaintOrder()) {
+        if (c == this) break;
+        auto* other = dynamic_cast<TBoardHighlight*>(c);
+        if (!other || !other->Visible() || !other->FRendered || other->FLooksRatio != ratio) continue;
+        const TRect theirs = other->BoundsRect();
+        if (!theirs.Overlaps(mine)) continue;
+        CopyPixels(other->ShownLook(), device(theirs.Left - mine.Left), device(theirs.Top - mine.Top), under);
+    }
+    float strength = 0;
+    bool glow = false;
+    ChosenLook(&strength, &glow);
+    if (!FShown) FShown = std::make_unique<TBitmap>();
+    FShown->SetPixelRatio(ratio);
+    FShown->SetSizeForOverwrite(under.Width(), under.Height());
+    BlendRings(under, {{FShown.get(), strength, glow}}, FRingColor, {Width(), Height(), ratio});
+    Canvas().BlockCopy(0, 0, *FShown);
 }
 
 // ---------------------------------------------------------------- keyboard and assistive technology

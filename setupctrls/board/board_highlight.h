@@ -92,6 +92,9 @@ public:
     void RenderLooks(double Ratio = 1.0);
     // The pixel ratio the looks were made for.
     double LooksRatio() const { return FLooksRatio; }
+    // What the circle shows now: the look its state chooses, or, for a circle that overlaps
+    // another, that look as it was blended over what lay under it at its last paint.
+    const TBitmap& ShownLook();
     void Click() override;
 
     // --- keyboard and assistive technology
@@ -126,6 +129,10 @@ public:
     void DoneClick(TObject* Sender);
 
     // --- the kind menus
+    // Takes the board image's menu bar and adds the circle's entry there (once; a circle that is
+    // not on a board image has none). Done for every circle when the board is loaded, else at
+    // the circle's first paint.
+    void JoinMenu();
     void AddMenuEntry();
     void CheckMenuEntry(bool Checked);
     void MenuEntryClick(TObject* Sender);
@@ -139,6 +146,14 @@ protected:
 
 private:
     const TBitmap& Look(std::unique_ptr<TBitmap>& Bitmap, float Strength, bool Glow);
+    // The look the circle's state chooses, with its strength and glow.
+    const TBitmap& ChosenLook(float* Strength = nullptr, bool* Glow = nullptr);
+    // What lies under the circle on the board alone, its picture or colour, at the ratio.
+    void ComposeBoardUnder(TBitmap& Under, double Ratio);
+    // A circle that overlaps another blends its look at every paint over what lies under it then
+    // (the board, and the circles painted before it as they show themselves), so that a ring
+    // beneath shows through and none is covered by a look made over an old background.
+    void PaintOverWhatIsUnder();
     void FirstPaintSetup(double Ratio);
     // The ratio to make the looks at for a screen of the given ratio: that ratio where the board
     // draws its photograph at device resolution, else 1.
@@ -160,6 +175,9 @@ private:
     std::unique_ptr<TBitmap> FBrightBitmap;
     // What lay under the circle at its first paint, kept while a look is still to be blended.
     std::unique_ptr<TBitmap> FBackground;
+    // For a circle that overlaps another: the board alone under it, and what it showed last.
+    std::unique_ptr<TBitmap> FBoardUnder;
+    std::unique_ptr<TBitmap> FShown;
     int FLooksDone = 0;
     double FLooksRatio = 1.0;
     float FNormalStrength = 0.5f;
@@ -174,6 +192,7 @@ private:
     std::string FNameStem;
     TMainMenu* FMainMenu = nullptr;
     bool FRendered = false;
+    bool FMenuJoined = false;
     bool FCreatePopup = true;
     bool FPinned = false;
     TRadioPanel* FRadioPanel = nullptr;

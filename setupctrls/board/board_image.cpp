@@ -50,6 +50,80 @@ void TBoardImage::SetScale(bool Value) {
     PictureChanged(this);
 }
 
+void TBoardImage::Loaded() {
+    TCustomPanel::Loaded();
+    for (int i = 0; i < ControlCount(); ++i)
+        if (auto* circle = dynamic_cast<TBoardHighlight*>(Controls(i))) circle->JoinMenu();
+}
+
+const TBoardImage::TLayering& TBoardImage::Layering() const {
+    std::vector<const TControl*> circles;
+    std::uint64_t signature = static_cast<std::uint64_t>(ControlCount());
+    for (int i = 0; i < ControlCount(); ++i) {
+        const TControl* c = Controls(i);
+        if (!dynamic_cast<const TBoardHighlight*>(c) || !c->Visible()) continue;
+        circles.push_back(c);
+        // The same for the same circles in any stacking order.
+        const TRect r = c->BoundsRect();
+        std::uint64_t h = reinterpret_cast<std::uintptr_t>(c);
+        for (int v : {r.Left, r.Top, r.Right, r.Bottom}) h = (h ^ static_cast<std::uint32_t>(v)) * 0x100000001B3ull;
+        signature += h * 0x9E3779B97F4A7C15ull;
+    }
+    if (FLayering.Valid && signature == FLayering.Signature) return FLayering;
+    FLayering.Valid = true;
+    FLayering.Signature = signature;
+    FLayering.Depth.clear();
+    FLayering.Overlapping.clear();
+    for (const TControl* a : circles) {
+        const TRect ra = a->BoundsRect();
+        int depth = 0;
+        for (const TControl* b : circles) {
+            if (a == b) continue;
+            const TRect rb = b->BoundsRect();
+            if (!ra.Overlaps(rb)) continue;
+            FLayering.Overlapping.insert(a);
+            const bool inside = rb.Left <= ra.Left && rb.Top <= ra.Top && ra.Right <= rb.Right && ra.Bottom <= rb.Bottom;
+            if (inside && ra != rb) ++depth;
+        }
+        FLayering.Depth[a] = depth;
+    }
+    return FLayering;
+}
+
+bool TBoardImage::OverlapsAnother(const TControl* Circle) const { return Layering().Overlapping.contains(Circle); }
+
+std::vector<TControl*> TBoardImage::PaintOrder() const {
+    std::vector<TControl*> order = TCustomPanel::PaintOrder();
+    const TLayering& layering = Layering();
+    auto depth = [&](const TControl* c) {
+        auto it = layering.Depth.find(c);
+        return it == layering.Depth.end() ? 0 : it->second;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](const TControl* a, const TControl* b) { return depth(a) < depth(b); });
+    return order;
+}
+
+TControl* TBoardImage::ControlAtPos(TPoint p) const {
+    TControl* front = TCustomPanel::ControlAtPos(p);
+    if (!front) return nullptr;
+    const TRect outer = front->BoundsRect();
+    TControl* best = front;
+    long long bestArea = static_cast<long long>(outer.Width()) * outer.Height();
+    for (int i = ControlCount() - 1; i >= 0; --i) {
+        TControl* c = Controls(i);
+        if (c == front || dynamic_cast<TWinControl*>(c) || !c->Visible() || !c->Enabled()) continue;
+        const TRect r = c->BoundsRect();
+        if (!r.Contains(p) || r.Left < outer.Left || r.Top < outer.Top || r.Right > outer.Right || r.Bottom > outer.Bottom)
+            continue;
+        const long long area = static_cast<long long>(r.Width()) * r.Height();
+        if (area < bestArea) {
+            best = c;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
 TRect TBoardImage::DestRect() {
     if (FStretch) return {0, 0, Width(), Height()};
     int pw = FPicture->Width(), ph = FPicture->Height();

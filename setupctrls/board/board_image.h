@@ -6,10 +6,13 @@
 #include "platform/jpeg_image.h"
 #include "platform/picture.h"
 
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <vector>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 class TBoardHighlight;
 class TMainMenu;
@@ -74,6 +77,16 @@ public:
     void PlaceInParent() override;
     void Paint() override;
 
+    // --- circles that nest or overlap
+    // The mouse finds the circle a user points at: of the circles whose rectangles hold the
+    // point, the frontmost, or the smallest circle lying inside that one (a pin inside a
+    // connector), however the circles were stacked since.
+    TControl* ControlAtPos(TPoint p) const override;
+    // The stacking order, except that a circle lying inside another is painted after it.
+    std::vector<TControl*> PaintOrder() const override;
+    // Whether another shown circle's rectangle overlaps this circle's.
+    bool OverlapsAnother(const TControl* Circle) const;
+
     // --- keyboard and assistive technology
     // The photograph is an image; without a name of its own it is "Photograph of the card".
     TAccessibleRole AccessibleRole() const override { return arImage; }
@@ -83,6 +96,10 @@ public:
     std::vector<TControl*> FocusOrder() const override;
 
 protected:
+    // Once the whole description is read (First and Menu set too), every circle takes its entry
+    // in its kind menu, in the board's order: the menus and the tour hold every circle, whatever
+    // part of the board is ever painted.
+    void Loaded() override;
     void WndProc(TMessage& Message) override;
     // Forgets a First circle or a menu that goes away before the board image.
     void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -95,6 +112,16 @@ protected:
     bool DoPaletteChange();
 
 private:
+    // How the shown circles lie on each other, worked out again only when one of them was
+    // added, removed, moved, resized, shown or hidden.
+    struct TLayering {
+        bool Valid = false;
+        std::uint64_t Signature = 0;
+        std::unordered_map<const TControl*, int> Depth; // how many circles it lies inside
+        std::unordered_set<const TControl*> Overlapping;
+    };
+    const TLayering& Layering() const;
+    mutable TLayering FLayering;
     std::unique_ptr<TPicture> FPicture;
     std::string_view FDoubleData;
     std::unique_ptr<TBitmap> FDoubleBitmap; // decoded, at twice the picture's size
