@@ -11,6 +11,14 @@ bool SameText(const std::string& a, const std::string& b) {
            });
 }
 
+namespace {
+std::string IndexKey(const std::string& name) {
+    std::string key = name;
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+} // namespace
+
 bool IsValidIdent(const std::string& s) {
     if (s.empty()) return false;
     auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
@@ -36,14 +44,17 @@ void TComponent::SetName(const std::string& AName) {
         TComponent* other = FOwner->FindComponent(AName);
         if (other && other != this) throw Exception("A component named " + AName + " already exists");
     }
+    if (FOwner) {
+        if (!FName.empty()) FOwner->FNameIndex.erase(IndexKey(FName));
+        if (!AName.empty()) FOwner->FNameIndex[IndexKey(AName)] = this;
+    }
     FName = AName;
 }
 
 TComponent* TComponent::FindComponent(const std::string& AName) const {
     if (AName.empty()) return nullptr;
-    for (const auto& c : FComponents)
-        if (SameText(c->FName, AName)) return c.get();
-    return nullptr;
+    auto it = FNameIndex.find(IndexKey(AName));
+    return it == FNameIndex.end() ? nullptr : it->second;
 }
 
 void TComponent::SetComponentStateFlag(TComponentStateFlag Flag, bool On) {
@@ -61,6 +72,7 @@ void TComponent::DestroyComponents() {
     while (!FComponents.empty()) {
         std::unique_ptr<TComponent> last = std::move(FComponents.back());
         FComponents.pop_back();
+        if (!last->FName.empty()) FNameIndex.erase(IndexKey(last->FName));
         last->FOwner = nullptr;
         Notification(last.get(), opRemove);
         last.reset();
@@ -75,6 +87,7 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
 void TComponent::InsertComponent(TComponent* AComponent) {
     AComponent->FOwner = this;
     FComponents.emplace_back(AComponent);
+    if (!AComponent->FName.empty()) FNameIndex[IndexKey(AComponent->FName)] = AComponent;
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
@@ -83,6 +96,7 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
     if (it == FComponents.end()) return;
     it->release(); // the component is being destroyed by someone else
     FComponents.erase(it);
+    if (!AComponent->FName.empty()) FNameIndex.erase(IndexKey(AComponent->FName));
     AComponent->FOwner = nullptr;
     Notification(AComponent, opRemove);
 }

@@ -7,6 +7,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TObject {
@@ -71,6 +72,9 @@ private:
     std::string FName;
     TComponent* FOwner = nullptr;
     std::vector<std::unique_ptr<TComponent>> FComponents;
+    // The named owned components by their names in lower case: a name is found, and checked for
+    // a clash, in constant time however many components there are.
+    std::unordered_map<std::string, TComponent*> FNameIndex;
     std::intptr_t FTag = 0;
     TComponentState FComponentState;
 };

@@ -74,6 +74,7 @@ TBoardHighlight::TBoardHighlight(TComponent* AOwner)
 
 TBoardHighlight::~TBoardHighlight() {
     if (FPopup) FPopup->SetHighlight(nullptr);
+    LinkRadioPanel(nullptr);
 }
 
 void TBoardHighlight::Notification(TComponent* AComponent, TOperation Operation) {
@@ -128,18 +129,19 @@ std::vector<TBoardHighlight*> TBoardHighlight::Group() const {
 // Only circles of one group may share a panel; the link is refused quietly otherwise.
 void TBoardHighlight::SetRadioPanel(TRadioPanel* Value) {
     if (Value == FRadioPanel) return;
-    if (!Value) {
-        FRadioPanel = nullptr;
-        return;
-    }
-    if (Parent())
-        for (int i = 0; i < Parent()->ControlCount(); ++i) {
-            TControl* c = Parent()->Controls(i);
-            if (c == this || c->ClassName() != "TBoardHighlight") continue;
-            auto* other = static_cast<TBoardHighlight*>(c);
-            if (other->FRadioPanel == Value && !InGroupOf(other)) return;
+    if (Value && Parent())
+        for (TRadioPanelLink* link : Value->LinkedBy()) {
+            auto* other = dynamic_cast<TBoardHighlight*>(link);
+            if (other && other != this && other->Parent() == Parent() && !InGroupOf(other)) return;
         }
-    FRadioPanel = Value;
+    LinkRadioPanel(Value);
+}
+
+void TBoardHighlight::LinkRadioPanel(TRadioPanel* Panel) {
+    if (Panel == FRadioPanel) return;
+    if (FRadioPanel) std::erase(FRadioPanel->LinkedBy(), static_cast<TRadioPanelLink*>(this));
+    FRadioPanel = Panel;
+    if (Panel) Panel->LinkedBy().push_back(static_cast<TRadioPanelLink*>(this));
 }
 
 // ---------------------------------------------------------------- painting

@@ -5,6 +5,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/graphic_control.h"
+#include "setupctrls/settings/radio_panel.h"
 
 #include <cstdint>
 #include <memory>
@@ -42,7 +43,7 @@ struct TPreparedLook {
 void MakeNormalLooks(const std::vector<std::unique_ptr<TPreparedLook>>& Looks, const TBitmap& Picture,
                      const TRect& PictureAt, TColor BoardRGB);
 
-class TBoardHighlight : public TGraphicControl {
+class TBoardHighlight : public TGraphicControl, public TRadioPanelLink {
 public:
     explicit TBoardHighlight(TComponent* AOwner);
     ~TBoardHighlight() override;
@@ -119,7 +120,10 @@ public:
     void SetPopupActive(bool Active, bool WithGroup);
     void Unlight();
     // Stores the panel without checks or questions.
-    void LinkRadioPanel(TRadioPanel* Panel) { FRadioPanel = Panel; }
+    void LinkRadioPanel(TRadioPanel* Panel);
+    void RadioPanelGone(TRadioPanel* Panel) override {
+        if (Panel == FRadioPanel) FRadioPanel = nullptr;
+    }
 
     // --- the popup window and the tour
     void ShowPopup();

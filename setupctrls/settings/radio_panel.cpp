@@ -9,6 +9,10 @@ TRadioPanel::TRadioPanel(TComponent* AOwner) : TCustomPanel(AOwner) {
     FVisible = false;
 }
 
+TRadioPanel::~TRadioPanel() {
+    for (TRadioPanelLink* link : std::vector<TRadioPanelLink*>(FLinkedBy)) link->RadioPanelGone(this);
+}
+
 void TRadioPanel::SetFinalAnchors(TAnchors Value) {
     if (FHosted) SetAnchors(Value);
     FFinalAnchors = Value;

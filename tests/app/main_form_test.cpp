@@ -42,7 +42,11 @@ TEST_F(MainFormTest, DescriptionCreatesEveryComponentInStreamOrder) {
                                                "header2highlight", "dipSwitchHighlight", "PCI104Panel", "PC104Panel",
                                                "Header1Panel", "Header2Panel", "switchPanel", "DipSwitch1", "ComboBox1",
                                                "MainMenu1", "File1", "Exit2", "Help1", "Howtousethisprogram1",
-                                               "TechnicalSupport1", "SetSup"}));
+                                               "TechnicalSupport1", "SetSup",
+                                               // then the kind menus and entries the circles make
+                                               // once the board is loaded, in the board's order
+                                               "Options1", "PCI104Connector1", "PC104Connector1", "Header11",
+                                               "Header21", "Settings1", "DipSwitches1"}));
     EXPECT_EQ(Form->Name(), "MainForm");
 }
 
@@ -177,11 +181,16 @@ TEST_F(MainFormTest, PhotographSwitchesAndPositionBoxAreNamedForScreenReaders) {
     EXPECT_EQ(combo->text(QAccessible::Value), "Position 2");
 }
 
-TEST_F(MainFormTest, MenuBarHoldsFileAndHelp) {
+// The description's File and Help, with the kind menus the circles added when the board was
+// loaded between them, before anything was painted.
+TEST_F(MainFormTest, MenuBarHoldsFileTheKindMenusAndHelp) {
     TMenuItem* bar = Form->MainMenu1->Items();
-    ASSERT_EQ(bar->Count(), 2);
+    ASSERT_EQ(bar->Count(), 4);
     EXPECT_EQ(bar->Items(0)->Caption(), "&File");
-    EXPECT_EQ(bar->Items(1)->Caption(), "&Help");
+    EXPECT_EQ(bar->Items(1)->Caption(), "&Settings");
+    EXPECT_EQ(bar->Items(2)->Caption(), "&Options");
+    EXPECT_EQ(bar->Items(3)->Caption(), "&Help");
+    EXPECT_EQ(bar->Items(2)->Count(), 4);
     ASSERT_EQ(Form->File1->Count(), 1);
     EXPECT_EQ(Form->Exit2->Caption(), "&Exit");
     ASSERT_EQ(Form->Help1->Count(), 2);
