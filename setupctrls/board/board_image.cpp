@@ -302,16 +302,31 @@ void TBoardImage::WindowShown() {
         jpeg->DecodeAhead();
         return;
     }
+    // Only the circles the first paint draws: those on the part of the board its window shows.
+    // A circle that overlaps another is blended over what lies under it at its paint.
+    TRect shown{0, 0, Width(), Height()};
+    if (Parent()) {
+        shown.Left = std::max(0, -Left());
+        shown.Top = std::max(0, -Top());
+        shown.Right = std::min(shown.Right, Parent()->ClientWidth() - Left());
+        shown.Bottom = std::min(shown.Bottom, Parent()->ClientHeight() - Top());
+    }
     for (int i = 0; i < ControlCount(); ++i) {
         auto* circle = dynamic_cast<TBoardHighlight*>(Controls(i));
-        if (!circle || !circle->Visible() || circle->Rendered() || circle->Width() <= 0 || circle->Height() <= 0)
+        if (!circle || !circle->Visible() || circle->Rendered() || circle->Width() <= 0 || circle->Height() <= 0 ||
+            !circle->BoundsRect().Overlaps(shown) || OverlapsAnother(circle))
             continue;
         auto look = std::make_unique<TPreparedLook>();
         look->Circle = circle;
         look->Bounds = circle->BoundsRect();
         look->Strength = circle->NormalStrength();
         look->RingRGB = ColorToRGB(circle->RingColor());
+        FPreparedIndex[circle] = FPreparedLooks.size();
         FPreparedLooks.push_back(std::move(look));
+    }
+    if (FPreparedLooks.empty()) {
+        jpeg->DecodeAhead();
+        return;
     }
     FLooksPictureAt = at;
     FLooksBoardRGB = ColorToRGB(Color());
@@ -319,36 +334,24 @@ void TBoardImage::WindowShown() {
     FLooksMade = jpeg->WhenDecoded([looks = &FPreparedLooks, at, boardRGB](const TBitmap& photo) {
         MakeNormalLooks(*looks, photo, at, boardRGB);
     });
-    if (!FLooksMade.valid()) FPreparedLooks.clear();
+    if (!FLooksMade.valid()) {
+        FPreparedLooks.clear();
+        FPreparedIndex.clear();
+    }
 }
 
 bool TBoardImage::TakePreparedLook(TBoardHighlight* Circle, double Ratio, TBitmap& Background, TBitmap& Normal) {
     if (!FLooksMade.valid() || Ratio != 1.0) return false;
+    auto it = FPreparedIndex.find(Circle);
+    if (it == FPreparedIndex.end()) return false;
     FLooksMade.wait();
     auto* jpeg = dynamic_cast<TJPEGImage*>(FPicture->Graphic());
     if (!jpeg || jpeg->Broken() || !(DestRect() == FLooksPictureAt) || ColorToRGB(Color()) != FLooksBoardRGB) return false;
-    auto it = std::find_if(FPreparedLooks.begin(), FPreparedLooks.end(),
-                           [&](const auto& look) { return look->Circle == Circle; });
-    if (it == FPreparedLooks.end()) return false;
-    TPreparedLook& look = **it;
+    TPreparedLook& look = *FPreparedLooks[it->second];
+    // Made over the picture alone: the circle must still be where it was, and alone there.
     if (!look.Made || look.Taken || !(look.Bounds == Circle->BoundsRect()) || look.Strength != Circle->NormalStrength() ||
-        look.RingRGB != ColorToRGB(Circle->RingColor()))
+        look.RingRGB != ColorToRGB(Circle->RingColor()) || OverlapsAnother(Circle))
         return false;
-    // The circles under it must be the ones it was made over: those before it on the board that
-    // overlap it, made and painted since, each with its look made ahead.
-    std::vector<TBoardHighlight*> under, madeOver;
-    for (int i = 0; i < ControlCount() && Controls(i) != Circle; ++i) {
-        auto* earlier = dynamic_cast<TBoardHighlight*>(Controls(i));
-        if (earlier && earlier->Rendered() && earlier->Visible() && earlier->LooksRatio() == 1.0 &&
-            look.Bounds.Overlaps(earlier->BoundsRect()))
-            under.push_back(earlier);
-    }
-    for (auto e = FPreparedLooks.begin(); e != it; ++e) {
-        if (!look.Bounds.Overlaps((*e)->Bounds)) continue;
-        if (!(*e)->Taken) return false;
-        madeOver.push_back((*e)->Circle);
-    }
-    if (under != madeOver) return false;
     Background.TakePixels(look.Background);
     Normal.TakePixels(look.Normal);
     look.Taken = true;
@@ -364,6 +367,7 @@ void TBoardImage::ForgetPreparedLooks() {
     if (FLooksMade.valid()) FLooksMade.wait();
     FLooksMade = {};
     FPreparedLooks.clear();
+    FPreparedIndex.clear();
 }
 
 TJPEGImage& TBoardImage::DoubleImage() {

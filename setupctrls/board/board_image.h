@@ -51,11 +51,13 @@ public:
     // --- made ahead of the first paint
     // Before its window is first painted, the board has the photograph decoded on another core
     // (from when it is loaded, on an ordinary screen; from when the window is shown, on a
-    // high-density one) and, on an ordinary screen, the circles' normal looks made there too.
+    // high-density one) and, on an ordinary screen, the normal looks of the circles that paint
+    // will draw (those on the shown part of the board that overlap no other) made there too.
     // A circle takes its look at its first paint if nothing it depends on has changed since;
     // answers whether it did, and hands over the look and what lies under it.
     bool TakePreparedLook(TBoardHighlight* Circle, double Ratio, TBitmap& Background, TBitmap& Normal);
-    // How many circles took a look made ahead.
+    // How many circles had a look made ahead, and how many took it.
+    int PreparedLooks() const { return static_cast<int>(FPreparedLooks.size()); }
     int PreparedLooksTaken() const;
 
     // The circle at which the guided tour starts, and the menu bar the circles extend.
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<TBitmap> FDeviceBitmap; // scaled to the device size of the last other ratio asked for
     std::unique_ptr<TJPEGImage> FDoubleImage; // the double-size photograph while it is decoded
     std::vector<std::unique_ptr<TPreparedLook>> FPreparedLooks;
+    std::unordered_map<const TBoardHighlight*, size_t> FPreparedIndex; // where each circle's look is
     std::shared_future<void> FLooksMade;
     TRect FLooksPictureAt;
     TColor FLooksBoardRGB = 0;

@@ -6,6 +6,7 @@
 #include "board_fixture.h"
 
 #include "platform/reader.h"
+#include "tests/test_support.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -90,13 +91,13 @@ std::string Description(const TBoardSpec& spec) {
 // in the middle of its lower half (a pin inside a connector), and every circle overlapping its
 // right neighbour by a quarter of its width. No circle's centre lies in another's rectangle, except the nested
 // ones', which lie in their container's.
-TBoardSpec GeneratedBoard(int n, int scale, int windowWidth, int windowHeight) {
+TBoardSpec GeneratedBoard(int n, int scale, int windowWidth, int windowHeight, bool overlapping = true) {
     TBoardSpec spec;
     spec.PhotoWidth = 600 * scale;
     spec.PhotoHeight = 561 * scale;
     spec.WindowWidth = windowWidth;
     spec.WindowHeight = windowHeight;
-    const int size = 60 * scale, step = size - size / 4; // neighbours overlap by a quarter
+    const int size = 60 * scale, step = overlapping ? size - size / 4 : size + 2; // neighbours overlap by a quarter
     const int perRow = std::max(1, (spec.PhotoWidth - size) / step);
     const THighlightType kinds[] = {htSettings, htOptions, htCalibration};
     int made = 0, title = 0;
@@ -111,7 +112,7 @@ TBoardSpec GeneratedBoard(int n, int scale, int windowWidth, int windowHeight) {
         spec.Circles.push_back({name, secondMember ? spec.Circles.back().Title : "Part " + std::to_string(title),
                                 memberKind, Bounds(x, y, size, size)});
         ++made;
-        if (i % 7 == 3 && made < n) {
+        if (overlapping && i % 7 == 3 && made < n) {
             spec.Circles.push_back({"Pin" + std::to_string(made + 1), "Pin of part " + std::to_string(title), kind,
                                     Bounds(x + size * 3 / 8, y + size * 5 / 8, size / 4, size / 4)});
             ++made;
@@ -247,6 +248,32 @@ TEST_F(GeneratedBoardTest, MenusAndTheTourHoldEveryCircleOfABoardLargerThanTheWi
         for (TBoardHighlight* c : Circles)
             if (c->Popup() && c->Popup()->Visible()) c->Popup()->Close();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Looks are made ahead on another core only for the circles the first paint draws (those on the
+// part of a large photograph that the window shows), and each of those takes its own there; the
+// circles further out are made when they are first painted.
+TEST_F(GeneratedBoardTest, LooksAreMadeAheadOnlyForTheShownPartOfTheBoard) {
+    Load(GeneratedBoard(30, 4, 800, 600, false));
+    Root.Show();
+    ASSERT_TRUE(WaitUntil([&] { return Circles.front()->Rendered(); }));
+    const TRect shown{0, 0, Root.ClientWidth(), Root.ClientHeight()};
+    int onScreen = 0;
+    for (TBoardHighlight* c : Circles) {
+        const bool visible = c->BoundsRect().Overlaps(shown);
+        onScreen += visible;
+        if (!visible) {
+            EXPECT_FALSE(c->Rendered()) << c->Name() << " lies outside the window";
+        }
+    }
+    EXPECT_GT(onScreen, 0);
+    EXPECT_LT(onScreen, static_cast<int>(Circles.size()));
+    EXPECT_EQ(Board->PreparedLooks(), onScreen);
+    EXPECT_EQ(Board->PreparedLooksTaken(), onScreen);
 }
 
 } // namespace
