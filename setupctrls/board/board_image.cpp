@@ -139,22 +139,29 @@ std::string TBoardImage::AccessibleName() const {
 std::vector<TControl*> TBoardImage::FocusOrder() const {
     std::vector<TControl*> rest = TCustomPanel::FocusOrder();
     if (!FMenu) return rest;
+    // The circles by their entry (kind menu and title), each list in the board's order: one pass
+    // over the circles and one over the menus, however many there are.
+    std::unordered_map<std::string, std::vector<TControl*>> byEntry;
+    auto key = [](const std::string& kind, const std::string& title) { return kind + '\n' + title; };
+    for (TControl* c : rest)
+        if (auto* circle = dynamic_cast<TBoardHighlight*>(c)) byEntry[key(circle->KindCaption(), circle->Title())].push_back(c);
     std::vector<TControl*> order;
+    std::unordered_set<const TControl*> placed;
     TMenuItem* bar = FMenu->Items();
     for (int k = 0; k < bar->Count(); ++k) {
         TMenuItem* kind = bar->Items(k);
-        for (int e = 0; e < kind->Count(); ++e)
-            for (auto it = rest.begin(); it != rest.end();) {
-                auto* circle = dynamic_cast<TBoardHighlight*>(*it);
-                if (circle && kind->Caption() == circle->KindCaption() && kind->Items(e)->Caption() == circle->Title()) {
-                    order.push_back(circle);
-                    it = rest.erase(it);
-                } else {
-                    ++it;
-                }
+        for (int e = 0; e < kind->Count(); ++e) {
+            auto it = byEntry.find(key(kind->Caption(), kind->Items(e)->Caption()));
+            if (it == byEntry.end()) continue;
+            for (TControl* c : it->second) {
+                order.push_back(c);
+                placed.insert(c);
             }
+            byEntry.erase(it); // an entry that stands twice places its circles once
+        }
     }
-    order.insert(order.end(), rest.begin(), rest.end());
+    for (TControl* c : rest)
+        if (!placed.contains(c)) order.push_back(c);
     return order;
 }
 
