@@ -6,130 +6,26 @@
 #include "board_fixture.h"
 
 #include "platform/reader.h"
+#include "tools/board_generator.h"
 #include "tests/test_support.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QWidget>
 
-#include <cmath>
-#include <cstdio>
+#include <algorithm>
 #include <map>
-#include <set>
 
 namespace {
 
-struct TCircleSpec {
-    std::string Name, Title;
-    THighlightType Kind;
-    TRect Bounds;
-};
-
-struct TBoardSpec {
-    int PhotoWidth = 600, PhotoHeight = 561;
-    int WindowWidth = 855, WindowHeight = 708;
-    std::vector<TCircleSpec> Circles;
-};
-
-const char* KindName(THighlightType t) { return t == htOptions ? "htOptions" : t == htSettings ? "htSettings" : "htCalibration"; }
-
-// A photograph of that size as the description's picture data: the class name, the length, then
-// a JPEG stream of a board-green gradient.
-std::string PictureData(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(20 + x * 60 / width, 90 + y * 60 / height, 50));
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 90);
-    std::string bytes = std::string(1, '\x0a') + "TJPEGImage";
-    const auto n = static_cast<std::uint32_t>(jpeg.size());
-    for (int shift : {0, 8, 16, 24}) bytes += static_cast<char>((n >> shift) & 0xFF);
-    bytes.append(jpeg.constData(), static_cast<size_t>(jpeg.size()));
-    std::string hex;
-    char digits[3];
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned char>(bytes[i]));
-        hex += digits;
-        if (i % 32 == 31) hex += "\n      ";
-    }
-    return hex;
-}
-
-// The description: a window with File and Help menus, the board image with the photograph and
-// the circles in the given order, and one radio panel for each group.
-std::string Description(const TBoardSpec& spec) {
-    std::string d = "object Root: TForm\n  Width = " + std::to_string(spec.WindowWidth) +
-                    "\n  Height = " + std::to_string(spec.WindowHeight) + "\n  Caption = 'Setup'\n  Menu = MainMenu1\n";
-    d += "  object BoardImage1: TBoardImage\n    Left = 0\n    Top = 0\n    Width = " + std::to_string(spec.PhotoWidth) +
-         "\n    Height = " + std::to_string(spec.PhotoHeight) + "\n    CenterOnForm = False\n    AutoSize = False\n" +
-         "    Stretch = True\n    Menu = MainMenu1\n";
-    if (!spec.Circles.empty()) d += "    First = " + spec.Circles.front().Name + "\n";
-    d += "    Picture.Data = {\n      " + PictureData(spec.PhotoWidth, spec.PhotoHeight) + "}\n";
-    std::map<std::pair<std::string, int>, std::string> panels;
-    for (const TCircleSpec& c : spec.Circles) {
-        auto key = std::make_pair(c.Title, static_cast<int>(c.Kind));
-        if (!panels.contains(key)) panels[key] = "Panel" + std::to_string(panels.size() + 1);
-        const TRect& r = c.Bounds;
-        d += "    object " + c.Name + ": TBoardHighlight\n      Left = " + std::to_string(r.Left) +
-             "\n      Top = " + std::to_string(r.Top) + "\n      Width = " + std::to_string(r.Width()) +
-             "\n      Height = " + std::to_string(r.Height()) + "\n      HighlightType = " + KindName(c.Kind) +
-             "\n      RadioPanel = " + panels[key] + "\n      Title = '" + c.Title + "'\n    end\n";
-    }
-    d += "  end\n";
-    for (const auto& [key, panel] : panels)
-        d += "  object " + panel + ": TRadioPanel\n    Left = 8\n    Top = 8\n    Width = 200\n    Height = 9\n" +
-             "    Lines.Strings = (\n      'About " + key.first + "')\n  end\n";
-    d += "  object MainMenu1: TMainMenu\n    object File1: TMenuItem\n      Caption = '&File'\n    end\n"
-         "    object Help1: TMenuItem\n      Caption = '&Help'\n    end\n  end\nend\n";
-    return d;
-}
-
-// N circles on a grid over the photograph, the kinds in turn, every fifth circle the second
-// member of the group before it (same title and kind), every seventh with a small circle nested
-// in the middle of its lower half (a pin inside a connector), and every circle overlapping its
-// right neighbour by a quarter of its width. No circle's centre lies in another's rectangle, except the nested
-// ones', which lie in their container's.
-TBoardSpec GeneratedBoard(int n, int scale, int windowWidth, int windowHeight, bool overlapping = true) {
-    TBoardSpec spec;
-    spec.PhotoWidth = 600 * scale;
-    spec.PhotoHeight = 561 * scale;
-    spec.WindowWidth = windowWidth;
-    spec.WindowHeight = windowHeight;
-    const int size = 60 * scale, step = overlapping ? size - size / 4 : size + 2; // neighbours overlap by a quarter
-    const int perRow = std::max(1, (spec.PhotoWidth - size) / step);
-    const THighlightType kinds[] = {htSettings, htOptions, htCalibration};
-    int made = 0, title = 0;
-    for (int i = 0; made < n; ++i) {
-        const int x = 4 + (i % perRow) * step, y = 4 + (i / perRow) * (size + 10);
-        const THighlightType kind = kinds[i % 3];
-        const bool secondMember = i % 5 == 4 && made > 0;
-        if (!secondMember) ++title;
-        // A second member keeps the title and kind of the circle before it: another kind here.
-        const THighlightType memberKind = secondMember ? spec.Circles.back().Kind : kind;
-        const std::string name = "Circle" + std::to_string(made + 1);
-        spec.Circles.push_back({name, secondMember ? spec.Circles.back().Title : "Part " + std::to_string(title),
-                                memberKind, Bounds(x, y, size, size)});
-        ++made;
-        if (overlapping && i % 7 == 3 && made < n) {
-            spec.Circles.push_back({"Pin" + std::to_string(made + 1), "Pin of part " + std::to_string(title), kind,
-                                    Bounds(x + size * 3 / 8, y + size * 5 / 8, size / 4, size / 4)});
-            ++made;
-        }
-    }
-    return spec;
-}
-
 class GeneratedBoardTest : public testing::Test {
 protected:
-    void Load(const TBoardSpec& spec) {
+    void Load(const TGeneratedBoard& spec) {
         Spec = spec;
-        ReadComponent(Description(spec), Root, "GENERATED");
+        ReadComponent(BoardDescription(spec), Root, "GENERATED");
         Board = dynamic_cast<TBoardImage*>(Root.FindComponent("BoardImage1"));
         Menu = dynamic_cast<TMainMenu*>(Root.FindComponent("MainMenu1"));
         ASSERT_NE(Board, nullptr);
-        for (const TCircleSpec& c : spec.Circles) Circles.push_back(dynamic_cast<TBoardHighlight*>(Root.FindComponent(c.Name)));
+        for (const TGeneratedCircle& c : spec.Circles) Circles.push_back(dynamic_cast<TBoardHighlight*>(Root.FindComponent(c.Name)));
         Screen->SetCursorPos({1279, 1023});
     }
     QImage Frame() {
@@ -147,7 +43,7 @@ protected:
     }
 
     TForm Root{nullptr};
-    TBoardSpec Spec;
+    TGeneratedBoard Spec;
     TBoardImage* Board = nullptr;
     TMainMenu* Menu = nullptr;
     std::vector<TBoardHighlight*> Circles;
@@ -156,7 +52,7 @@ protected:
 // The mouse finds each circle at its centre, a pin inside a connector included, before and
 // after every circle has been active once (which brings it to the front).
 TEST_F(GeneratedBoardTest, TheMouseFindsEveryCircleAtItsCentreHoweverTheyWereStacked) {
-    Load(GeneratedBoard(40, 1, 855, 708));
+    Load(GenerateBoard(40, 1, 855, 708, true));
     Frame();
     auto check = [&](const char* when) {
         for (size_t i = 0; i < Circles.size(); ++i)
@@ -182,7 +78,7 @@ TEST_F(GeneratedBoardTest, TheMouseFindsEveryCircleAtItsCentreHoweverTheyWereSta
 // (and so in front), every pixel of every ring band that lies in no other circle's ellipse is as
 // it was in the first frame.
 TEST_F(GeneratedBoardTest, NoRingLosesPixelsBecauseAnotherCircleWasLit) {
-    Load(GeneratedBoard(24, 1, 855, 708));
+    Load(GenerateBoard(24, 1, 855, 708, true));
     const QImage first = Frame();
     for (TBoardHighlight* c : Circles) Activate(c);
     const QImage after = Frame();
@@ -210,7 +106,7 @@ TEST_F(GeneratedBoardTest, NoRingLosesPixelsBecauseAnotherCircleWasLit) {
 // its entry in its kind menu from the moment the board is loaded, in the board's order, and the
 // tour's Next goes through every entry of a kind and round to the first.
 TEST_F(GeneratedBoardTest, MenusAndTheTourHoldEveryCircleOfABoardLargerThanTheWindow) {
-    Load(GeneratedBoard(30, 4, 800, 600));
+    Load(GenerateBoard(30, 4, 800, 600, true));
     std::map<std::string, std::vector<std::string>> expected; // kind caption -> titles in board order
     for (TBoardHighlight* c : Circles) {
         auto& titles = expected[c->KindCaption()];
@@ -258,7 +154,7 @@ namespace {
 // part of a large photograph that the window shows), and each of those takes its own there; the
 // circles further out are made when they are first painted.
 TEST_F(GeneratedBoardTest, LooksAreMadeAheadOnlyForTheShownPartOfTheBoard) {
-    Load(GeneratedBoard(30, 4, 800, 600, false));
+    Load(GenerateBoard(30, 4, 800, 600, false));
     Root.Show();
     ASSERT_TRUE(WaitUntil([&] { return Circles.front()->Rendered(); }));
     const TRect shown{0, 0, Root.ClientWidth(), Root.ClientHeight()};
