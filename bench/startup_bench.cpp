@@ -8,6 +8,7 @@
 //    all threads (the target), and on the main thread alone: the work the first frame waits for,
 //    as work done on a worker thread meanwhile overlaps it.
 #include "bench_report.h"
+#include "tools/board_generator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -134,11 +136,59 @@ void InstructionsToFirstCompleteFrame(benchmark::State& state) {
     state.counters["main_thread_ratio"] = setup.MainThread / bare.Total;
 }
 
+// --- boards with many circles: the cost of each circle must not grow with their number
+
+// The made-up boards' descriptions, by their number of circles (written before the benchmarks run).
+std::map<int, std::string> BoardFiles;
+const int CircleCounts[] = {5, 100, 200, 1000};
+
+// The instructions to the first frame on the main thread, above a bare window's, for each number
+// of circles; the growth from 100 to 1,000 circles should be at most ten-fold, as for a cost that
+// is the same for every circle.
+void InstructionsAtManyCircles(benchmark::State& state) {
+    TInstructions bare;
+    std::map<int, TInstructions> boards;
+    for (auto _ : state) {
+        if (!CountInstructions("bare", bare)) {
+            state.SkipWithError("callgrind could not count the probe's instructions (is valgrind installed?)");
+            return;
+        }
+        for (int n : CircleCounts)
+            if (!CountInstructions(("board " + BoardFiles[n]).c_str(), boards[n])) {
+                state.SkipWithError("the probe did not show the made-up board");
+                return;
+            }
+    }
+    for (int n : CircleCounts) state.counters["extra_Minstr_" + std::to_string(n)] = boards[n].MainThread - bare.Total;
+    state.counters["growth_1000_over_100"] = (boards[1000].MainThread - bare.Total) / (boards[100].MainThread - bare.Total);
+}
+
+// The first complete frame with 1,000 circles against 5, in pairs, medians compared.
+void FirstFrameAtManyCircles(benchmark::State& state) {
+    std::vector<double> few, many;
+    for (auto _ : state) {
+        double f = 0, m = 0, memory = 0;
+        if (!RunProbe(OffscreenPlatform, ("board " + BoardFiles[5]).c_str(), f, memory) ||
+            !RunProbe(OffscreenPlatform, ("board " + BoardFiles[1000]).c_str(), m, memory)) {
+            state.SkipWithError("the probe did not show the made-up board");
+            return;
+        }
+        few.push_back(f);
+        many.push_back(m);
+        state.SetIterationTime(m);
+    }
+    state.counters["ms_5"] = Median(few) * 1e3;
+    state.counters["ms_1000"] = Median(many) * 1e3;
+    state.counters["time_ratio_1000_over_5"] = Median(many) / Median(few);
+}
+
 // Start-up times on a shared machine scatter by a tenth and more; the medians of this many pairs
 // hold still to a few hundredths.
 BENCHMARK(FirstCompleteFrameOffscreen)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstCompleteFrameXvfb)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
 BENCHMARK(InstructionsToFirstCompleteFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(InstructionsAtManyCircles)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrameAtManyCircles)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
@@ -149,12 +199,23 @@ int main(int argc, char** argv) {
         std::fclose(f);
     }
     OffscreenPlatform = "offscreen:configfile=" + config;
+    // Boards of the card's photograph's size with ever more circles (overlapping, nested, grouped).
+    const std::filesystem::path boards = std::filesystem::temp_directory_path() / ("startup-bench-boards-" + std::to_string(getpid()));
+    std::filesystem::create_directories(boards);
+    for (int n : CircleCounts) {
+        BoardFiles[n] = (boards / ("board-" + std::to_string(n) + ".dfm")).string();
+        std::ofstream(BoardFiles[n]) << BoardDescription(GenerateBoard(n, 1, 1280, 1024, true));
+    }
     int rc = RunBenchmarksWithRatios(
         argc, argv, {},
         {{"FirstCompleteFrameOffscreen", "time_ratio", 1.15, "first complete frame offscreen, Setup / bare (median)"},
          {"FirstCompleteFrameXvfb", "time_ratio", 1.15, "first complete frame under Xvfb, Setup / bare (median)"},
          {"InstructionsToFirstCompleteFrame", "total_ratio", 1.40, "instructions to the first frame, Setup / bare"},
-         {"FirstCompleteFrameOffscreen", "extra_peak_MiB", 8.0, "peak memory, Setup - bare Qt window (MiB, median)"}});
+         {"FirstCompleteFrameOffscreen", "extra_peak_MiB", 8.0, "peak memory, Setup - bare Qt window (MiB, median)"},
+         {"InstructionsAtManyCircles", "growth_1000_over_100", 12.0,
+          "instructions above a bare window, main thread: 1,000 circles / 100 circles"},
+         {"FirstFrameAtManyCircles", "time_ratio_1000_over_5", 1.5, "first complete frame offscreen, 1,000 circles / 5"}});
     std::filesystem::remove(config);
+    std::filesystem::remove_all(boards);
     return rc;
 }

@@ -4,12 +4,19 @@
 // spawn.
 //
 //   startup_probe setup|bare [--grab FILE]
+//   startup_probe board DESCRIPTION [--grab FILE]
+//
+// "board" starts the program's component set on another board: the description in that file (a
+// made-up one, tools/board_generator) in place of the program's own, its window maximised.
 //
 // The toolkit paints a window in one pass, every widget that needs it, and then hands the frame to
 // the platform; a zero-time timer posted from the first paint event therefore runs once that whole
 // pass is done. --grab also saves the screen as it is at that moment, so that one can see that the
 // frame measured is the complete window.
+#include "app/main_form.h"
 #include "app/program.h"
+#include "platform/application.h"
+#include "platform/reader.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -21,6 +28,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 
@@ -56,14 +65,39 @@ private:
 };
 } // namespace
 
+// A main window made from the description given on the command line.
+class TGeneratedForm : public TForm {
+public:
+    explicit TGeneratedForm(TComponent* AOwner) : TForm(AOwner) {
+        ReadComponent(Text, *this, "BOARD");
+        SetWindowState(wsMaximized);
+    }
+    static std::string Text;
+};
+std::string TGeneratedForm::Text;
+
 // The platform's notices would only clutter the benchmark's report.
 void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 int main(int argc, char** argv) {
-    if (argc != 2 && !(argc == 4 && std::strcmp(argv[2], "--grab") == 0)) return 2;
-    if (argc == 4) GrabFile = argv[3];
+    const bool board = argc >= 3 && std::strcmp(argv[1], "board") == 0;
+    const int fixed = board ? 3 : 2;
+    if (argc != fixed && !(argc == fixed + 2 && std::strcmp(argv[fixed], "--grab") == 0)) return 2;
+    if (argc == fixed + 2) GrabFile = argv[fixed + 1];
     qInstallMessageHandler(Quiet);
     static TFirstPaint probe;
+    if (board) {
+        std::ifstream in(argv[2]);
+        std::stringstream text;
+        text << in.rdbuf();
+        TGeneratedForm::Text = text.str();
+        int one = 1;
+        TApplication app(one, argv);
+        RegisterSetupProgram();
+        qApp->installEventFilter(&probe);
+        TGeneratedForm* form = nullptr;
+        return Application->RunMainForm(form);
+    }
     if (std::strcmp(argv[1], "setup") == 0) {
         return RunSetupProgram(1, argv, [] { qApp->installEventFilter(&probe); });
     }

@@ -46,11 +46,14 @@ void TControl::SetParent(TWinControl* AParent) {
     if (AParent == this) throw Exception("A control cannot be its own parent");
     if (FParent) {
         if (!dynamic_cast<TWinControl*>(this)) FParent->InvalidateRect(BoundsRect());
-        FParent->RemoveControl(this);
+        TWinControl* old = FParent;
+        old->RemoveControl(this);
+        old->ChildLayoutChanged(this);
     }
     FParent = nullptr;
     if (AParent) {
         AParent->InsertControl(this);
+        AParent->ChildLayoutChanged(this);
         if (FParentFont) {
             FTakingParentFont = true;
             FFont.Assign(AParent->Font());
@@ -169,6 +172,7 @@ void TControl::BoundsChanged(const TRect& OldBounds) {
     if (FParent) {
         FParent->InvalidateRect(OldBounds);
         FParent->InvalidateRect(BoundsRect());
+        FParent->ChildLayoutChanged(this);
     }
     if (OldBounds.Width() != FWidth || OldBounds.Height() != FHeight)
         if (OnResize) OnResize(this);
@@ -213,7 +217,10 @@ void TControl::AdjustSize() {
 void TControl::SetVisible(bool v) {
     if (v == FVisible) return;
     FVisible = v;
-    if (FParent) FParent->InvalidateRect(BoundsRect());
+    if (FParent) {
+        FParent->InvalidateRect(BoundsRect());
+        FParent->ChildLayoutChanged(this);
+    }
     VisibleChanged();
 }
 

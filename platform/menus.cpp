@@ -43,6 +43,10 @@ QString MenuName(const std::string& caption) {
 
 void TMenuItem::SetCaption(const std::string& v) {
     if (v == FCaption) return;
+    if (FParent) {
+        FParent->Unindex(this);
+        FParent->FByCaption.emplace(v, this);
+    }
     FCaption = v;
     FAction->setText(ToQString(v));
     if (FMenu) FMenu->setAccessibleName(MenuName(v));
@@ -79,6 +83,34 @@ int TMenuItem::IndexOf(const TMenuItem* Item) const {
     return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
 }
 
+TMenuItem* TMenuItem::Find(const std::string& Caption) const {
+    auto [first, last] = FByCaption.equal_range(Caption);
+    TMenuItem* found = nullptr;
+    int foundAt = 0;
+    for (auto it = first; it != last; ++it) {
+        if (!found) {
+            found = it->second;
+            continue;
+        }
+        // Several sub-items share the caption (rare): the first in the menu is the one.
+        if (foundAt == 0) foundAt = IndexOf(found);
+        if (const int at = IndexOf(it->second); at < foundAt) {
+            found = it->second;
+            foundAt = at;
+        }
+    }
+    return found;
+}
+
+void TMenuItem::Unindex(const TMenuItem* Item) {
+    auto [first, last] = FByCaption.equal_range(Item->FCaption);
+    for (auto it = first; it != last; ++it)
+        if (it->second == Item) {
+            FByCaption.erase(it);
+            return;
+        }
+}
+
 void TMenuItem::Add(TMenuItem* Item) { Insert(Count(), Item); }
 
 void TMenuItem::Insert(int Index, TMenuItem* Item) {
@@ -86,6 +118,7 @@ void TMenuItem::Insert(int Index, TMenuItem* Item) {
     if (Item->FParent) throw Exception("Menu item " + Item->Name() + " is already in a menu");
     if (Index < 0 || Index > Count()) throw Exception("Menu index out of range");
     FItems.insert(FItems.begin() + Index, Item);
+    FByCaption.emplace(Item->FCaption, Item);
     Item->FParent = this;
     QWidget* container = EnsureContainer();
     if (!container) return;
@@ -94,9 +127,11 @@ void TMenuItem::Insert(int Index, TMenuItem* Item) {
 }
 
 void TMenuItem::Remove(TMenuItem* Item) {
-    auto it = std::find(FItems.begin(), FItems.end(), Item);
-    if (it == FItems.end()) return;
-    FItems.erase(it);
+    // Searched from the end: a menu being freed gives up its items last first.
+    auto it = std::find(FItems.rbegin(), FItems.rend(), Item);
+    if (it == FItems.rend()) return;
+    FItems.erase(std::next(it).base());
+    Unindex(Item);
     Item->FParent = nullptr;
     if (FContainer) FContainer->removeAction(Item->FAction);
     if (FMenu) FMenu->removeAction(Item->FAction);

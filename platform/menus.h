@@ -4,6 +4,7 @@
 #include "component.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QAction;
@@ -29,6 +30,8 @@ public:
     TMenuItem* Items(int Index) const { return FItems.at(static_cast<size_t>(Index)); }
     TMenuItem* Parent() const { return FParent; }
     int IndexOf(const TMenuItem* Item) const;
+    // The first sub-item with exactly this caption, or none; found through an index of the captions.
+    TMenuItem* Find(const std::string& Caption) const;
     void Add(TMenuItem* Item);
     void Insert(int Index, TMenuItem* Item);
     void Remove(TMenuItem* Item);
@@ -43,6 +46,7 @@ public:
 
 private:
     QWidget* EnsureContainer();
+    void Unindex(const TMenuItem* Item); // takes a sub-item out of the caption index
     void SyncAction();
 
     std::string FCaption;
@@ -50,6 +54,7 @@ private:
     bool FEnabled = true;
     bool FVisible = true;
     std::vector<TMenuItem*> FItems;
+    std::unordered_multimap<std::string, TMenuItem*> FByCaption; // the sub-items by caption
     TMenuItem* FParent = nullptr;
     QAction* FAction = nullptr;
     QMenu* FMenu = nullptr;

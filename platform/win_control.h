@@ -26,6 +26,8 @@ public:
     // The order in which the windowless children are painted over the control, back to front:
     // their stacking order.
     virtual std::vector<TControl*> PaintOrder() const { return FControls; }
+    // Told when a child was added or removed, moved or resized, shown or hidden.
+    virtual void ChildLayoutChanged(TControl*) {}
 
     // Places the aligned children (top, bottom, left, right, then client) and moves the others as
     // their anchors say; run whenever the client area changes size.

@@ -200,6 +200,7 @@ void TBoardHighlight::RenderLooks(double Ratio) {
     auto device = [Ratio](int v) { return static_cast<int>(std::lround(v * Ratio)); };
     const int w = Width(), h = Height();
     FBackground = std::make_unique<TBitmap>();
+    FLooksDeferred = false;
     FLooksDone = 0;
     FLooksRatio = Ratio;
     for (TBitmap* b : {FNormalBitmap.get(), FGlowBitmap.get(), FBrightBitmap.get()}) {
@@ -217,14 +218,21 @@ void TBoardHighlight::RenderLooks(double Ratio) {
     // that overlap it.
     ComposeBoardUnder(under, Ratio);
     if (w > 0 && h > 0) {
-        if (board)
-            for (int i = 0; i < board->ControlCount() && board->Controls(i) != this; ++i) {
-                auto* earlier = dynamic_cast<TBoardHighlight*>(board->Controls(i));
-                if (!earlier || !earlier->FRendered || !earlier->Visible() || earlier->FLooksRatio != Ratio) continue;
+        if (board) {
+            // The circles painted before this one that overlap it, in the order they are painted.
+            std::vector<TControl*> earlierOnes;
+            const int mine = board->PaintPosition(this);
+            for (TControl* c : board->OverlappingCircles(this))
+                if (board->PaintPosition(c) < mine) earlierOnes.push_back(c);
+            std::sort(earlierOnes.begin(), earlierOnes.end(),
+                      [&](TControl* a, TControl* b) { return board->PaintPosition(a) < board->PaintPosition(b); });
+            for (TControl* c : earlierOnes) {
+                auto* earlier = static_cast<TBoardHighlight*>(c);
+                if (!earlier->FRendered || earlier->FLooksRatio != Ratio) continue;
                 TRect a = earlier->BoundsRect(), b = BoundsRect();
-                if (!a.Overlaps(b)) continue;
                 CopyPixels(earlier->NormalBitmap(), device(a.Left - b.Left), device(a.Top - b.Top), under);
             }
+        }
     }
     NormalBitmap();
 }
@@ -279,6 +287,10 @@ void TBoardHighlight::ComposeBoardUnder(TBitmap& Under, double Ratio) {
 }
 
 const TBitmap& TBoardHighlight::Look(std::unique_ptr<TBitmap>& Bitmap, float Strength, bool Glow) {
+    if (FLooksDeferred) {
+        FLooksDeferred = false;
+        RenderLooks(FLooksRatio);
+    }
     if (FBackground && (Bitmap->Width() != FBackground->Width() || Bitmap->Height() != FBackground->Height() ||
                         Bitmap->Empty())) {
         Bitmap->SetSizeForOverwrite(FBackground->Width(), FBackground->Height()); // the blend copies the background first
@@ -294,7 +306,15 @@ double TBoardHighlight::LooksRatioFor(double ScreenRatio) const {
 }
 
 void TBoardHighlight::FirstPaintSetup(double Ratio) {
-    RenderLooks(Ratio);
+    // A circle that overlaps another blends its look at every paint; its own three looks are
+    // made only if they are asked for.
+    auto* board = dynamic_cast<TBoardImage*>(Parent());
+    if (board && board->OverlapsAnother(this)) {
+        FLooksRatio = Ratio;
+        FLooksDeferred = true;
+    } else {
+        RenderLooks(Ratio);
+    }
     JoinMenu();
 }
 
@@ -341,11 +361,15 @@ void TBoardHighlight::Paint() {
 }
 
 // The focused circle is lit as the mouse lights it, and framed while the keyboard is in use.
-const TBitmap& TBoardHighlight::ChosenLook(float* Strength, bool* Glow) {
+TBoardHighlight::TLookChoice TBoardHighlight::ChooseLook() const {
     const bool glow = FLit && FPopupActive, bright = !glow && (FLit || FPopupActive || ShowsFocus());
-    if (Strength) *Strength = glow ? FGlowStrength : bright ? FBrightStrength : FNormalStrength;
-    if (Glow) *Glow = glow;
-    return glow ? GlowBitmap() : bright ? BrightBitmap() : NormalBitmap();
+    return glow ? TLookChoice{FGlowStrength, true, 2} : bright ? TLookChoice{FBrightStrength, false, 1}
+                                                                : TLookChoice{FNormalStrength, false, 0};
+}
+
+const TBitmap& TBoardHighlight::ChosenLook() {
+    const int look = ChooseLook().Look;
+    return look == 2 ? GlowBitmap() : look == 1 ? BrightBitmap() : NormalBitmap();
 }
 
 const TBitmap& TBoardHighlight::ShownLook() { return FShown ? *FShown : ChosenLook(); }
@@ -362,21 +386,24 @@ void TBoardHighlight::PaintOverWhatIsUnder() {
     TBitmap under;
     under.Assign(*FBoardUnder);
     const TRect mine = BoundsRect();
-    for (TControl* c : board->PaintOrder()) {
-        if (c == this) break;
-        auto* other = dynamic_cast<TBoardHighlight*>(c);
-        if (!other || !other->Visible() || !other->FRendered || other->FLooksRatio != ratio) continue;
+    // The circles painted before this one that overlap it, as they show themselves now.
+    std::vector<TControl*> earlierOnes;
+    const int position = board->PaintPosition(this);
+    for (TControl* c : board->OverlappingCircles(this))
+        if (board->PaintPosition(c) < position) earlierOnes.push_back(c);
+    std::sort(earlierOnes.begin(), earlierOnes.end(),
+              [&](TControl* a, TControl* b) { return board->PaintPosition(a) < board->PaintPosition(b); });
+    for (TControl* c : earlierOnes) {
+        auto* other = static_cast<TBoardHighlight*>(c);
+        if (!other->FRendered || other->FLooksRatio != ratio) continue;
         const TRect theirs = other->BoundsRect();
-        if (!theirs.Overlaps(mine)) continue;
         CopyPixels(other->ShownLook(), device(theirs.Left - mine.Left), device(theirs.Top - mine.Top), under);
     }
-    float strength = 0;
-    bool glow = false;
-    ChosenLook(&strength, &glow);
+    const TLookChoice choice = ChooseLook();
     if (!FShown) FShown = std::make_unique<TBitmap>();
     FShown->SetPixelRatio(ratio);
     FShown->SetSizeForOverwrite(under.Width(), under.Height());
-    BlendRings(under, {{FShown.get(), strength, glow}}, FRingColor, {Width(), Height(), ratio});
+    BlendRings(under, {{FShown.get(), choice.Strength, choice.Glow}}, FRingColor, {Width(), Height(), ratio});
     Canvas().BlockCopy(0, 0, *FShown);
 }
 
@@ -682,22 +709,12 @@ void TBoardHighlight::StepTour(int Step) {
 
 TMenuItem* TBoardHighlight::KindMenu() const {
     if (!FMainMenu) return nullptr;
-    TMenuItem* bar = FMainMenu->Items();
-    for (int k = 0; k < bar->Count(); ++k)
-        if (bar->Items(k)->Caption() == KindCaption()) return bar->Items(k);
-    return nullptr;
+    return FMainMenu->Items()->Find(KindCaption());
 }
 
 TMenuItem* TBoardHighlight::MenuEntry() const {
-    if (!FMainMenu) return nullptr;
-    TMenuItem* bar = FMainMenu->Items();
-    for (int k = 0; k < bar->Count(); ++k) {
-        TMenuItem* kind = bar->Items(k);
-        if (kind->Caption() != KindCaption()) continue;
-        for (int i = 0; i < kind->Count(); ++i)
-            if (kind->Items(i)->Caption() == FTitle) return kind->Items(i);
-    }
-    return nullptr;
+    TMenuItem* kind = KindMenu();
+    return kind ? kind->Find(FTitle) : nullptr;
 }
 
 void TBoardHighlight::AddMenuEntry() {
@@ -713,8 +730,7 @@ void TBoardHighlight::AddMenuEntry() {
         kind->Add(entry);
     };
     if (TMenuItem* kind = KindMenu()) {
-        for (int i = 0; i < kind->Count(); ++i)
-            if (kind->Items(i)->Caption() == FTitle) return;
+        if (kind->Find(FTitle)) return;
         if (!FTitle.empty()) createEntry(kind);
         return;
     }

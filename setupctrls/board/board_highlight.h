@@ -150,8 +150,14 @@ protected:
 
 private:
     const TBitmap& Look(std::unique_ptr<TBitmap>& Bitmap, float Strength, bool Glow);
-    // The look the circle's state chooses, with its strength and glow.
-    const TBitmap& ChosenLook(float* Strength = nullptr, bool* Glow = nullptr);
+    // The look the circle's state chooses (0 normal, 1 bright, 2 glow), its strength and glow.
+    struct TLookChoice {
+        float Strength;
+        bool Glow;
+        int Look;
+    };
+    TLookChoice ChooseLook() const;
+    const TBitmap& ChosenLook();
     // What lies under the circle on the board alone, its picture or colour, at the ratio.
     void ComposeBoardUnder(TBitmap& Under, double Ratio);
     // A circle that overlaps another blends its look at every paint over what lies under it then
@@ -183,6 +189,7 @@ private:
     std::unique_ptr<TBitmap> FBoardUnder;
     std::unique_ptr<TBitmap> FShown;
     int FLooksDone = 0;
+    bool FLooksDeferred = false; // the looks are to be made when first asked for
     double FLooksRatio = 1.0;
     float FNormalStrength = 0.5f;
     float FGlowStrength = 1.0f;

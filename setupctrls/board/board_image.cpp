@@ -57,50 +57,60 @@ void TBoardImage::Loaded() {
 }
 
 const TBoardImage::TLayering& TBoardImage::Layering() const {
-    std::vector<const TControl*> circles;
-    std::uint64_t signature = static_cast<std::uint64_t>(ControlCount());
-    for (int i = 0; i < ControlCount(); ++i) {
-        const TControl* c = Controls(i);
-        if (!dynamic_cast<const TBoardHighlight*>(c) || !c->Visible()) continue;
-        circles.push_back(c);
-        // The same for the same circles in any stacking order.
-        const TRect r = c->BoundsRect();
-        std::uint64_t h = reinterpret_cast<std::uintptr_t>(c);
-        for (int v : {r.Left, r.Top, r.Right, r.Bottom}) h = (h ^ static_cast<std::uint32_t>(v)) * 0x100000001B3ull;
-        signature += h * 0x9E3779B97F4A7C15ull;
-    }
-    if (FLayering.Valid && signature == FLayering.Signature) return FLayering;
+    if (FLayering.Valid) return FLayering;
     FLayering.Valid = true;
-    FLayering.Signature = signature;
     FLayering.Depth.clear();
-    FLayering.Overlapping.clear();
-    for (const TControl* a : circles) {
-        const TRect ra = a->BoundsRect();
-        int depth = 0;
-        for (const TControl* b : circles) {
-            if (a == b) continue;
-            const TRect rb = b->BoundsRect();
-            if (!ra.Overlaps(rb)) continue;
-            FLayering.Overlapping.insert(a);
-            const bool inside = rb.Left <= ra.Left && rb.Top <= ra.Top && ra.Right <= rb.Right && ra.Bottom <= rb.Bottom;
-            if (inside && ra != rb) ++depth;
+    FLayering.Neighbours.clear();
+    std::vector<TControl*> circles;
+    for (int i = 0; i < ControlCount(); ++i)
+        if (TControl* c = Controls(i); dynamic_cast<TBoardHighlight*>(c) && c->Visible()) circles.push_back(c);
+    // A sweep from left to right: each circle meets only those that start before it ends.
+    std::sort(circles.begin(), circles.end(), [](TControl* a, TControl* b) { return a->Left() < b->Left(); });
+    auto inside = [](const TRect& a, const TRect& b) { // a lies in b, and is not b
+        return b.Left <= a.Left && b.Top <= a.Top && a.Right <= b.Right && a.Bottom <= b.Bottom && !(a == b);
+    };
+    for (size_t i = 0; i < circles.size(); ++i) {
+        const TRect a = circles[i]->BoundsRect();
+        for (size_t j = i + 1; j < circles.size() && circles[j]->Left() < a.Right; ++j) {
+            const TRect b = circles[j]->BoundsRect();
+            if (!a.Overlaps(b)) continue;
+            FLayering.Neighbours[circles[i]].push_back(circles[j]);
+            FLayering.Neighbours[circles[j]].push_back(circles[i]);
+            if (inside(a, b)) ++FLayering.Depth[circles[i]];
+            if (inside(b, a)) ++FLayering.Depth[circles[j]];
         }
-        FLayering.Depth[a] = depth;
     }
     return FLayering;
 }
 
-bool TBoardImage::OverlapsAnother(const TControl* Circle) const { return Layering().Overlapping.contains(Circle); }
+bool TBoardImage::OverlapsAnother(const TControl* Circle) const { return Layering().Neighbours.contains(Circle); }
+
+const std::vector<TControl*>& TBoardImage::OverlappingCircles(const TControl* Circle) const {
+    static const std::vector<TControl*> none;
+    const TLayering& layering = Layering();
+    auto it = layering.Neighbours.find(Circle);
+    return it == layering.Neighbours.end() ? none : it->second;
+}
 
 std::vector<TControl*> TBoardImage::PaintOrder() const {
     std::vector<TControl*> order = TCustomPanel::PaintOrder();
     const TLayering& layering = Layering();
-    auto depth = [&](const TControl* c) {
-        auto it = layering.Depth.find(c);
-        return it == layering.Depth.end() ? 0 : it->second;
-    };
-    std::stable_sort(order.begin(), order.end(), [&](const TControl* a, const TControl* b) { return depth(a) < depth(b); });
+    if (!layering.Depth.empty()) {
+        auto depth = [&](const TControl* c) {
+            auto it = layering.Depth.find(c);
+            return it == layering.Depth.end() ? 0 : it->second;
+        };
+        std::stable_sort(order.begin(), order.end(), [&](const TControl* a, const TControl* b) { return depth(a) < depth(b); });
+    }
+    FPaintPositions.clear();
+    for (size_t i = 0; i < order.size(); ++i) FPaintPositions[order[i]] = static_cast<int>(i);
     return order;
+}
+
+int TBoardImage::PaintPosition(const TControl* Child) const {
+    if (!FPaintPositions.contains(Child)) PaintOrder();
+    auto it = FPaintPositions.find(Child);
+    return it == FPaintPositions.end() ? -1 : it->second;
 }
 
 TControl* TBoardImage::ControlAtPos(TPoint p) const {

@@ -6,7 +6,6 @@
 #include "platform/jpeg_image.h"
 #include "platform/picture.h"
 
-#include <cstdint>
 #include <future>
 #include <memory>
 #include <vector>
@@ -86,8 +85,11 @@ public:
     TControl* ControlAtPos(TPoint p) const override;
     // The stacking order, except that a circle lying inside another is painted after it.
     std::vector<TControl*> PaintOrder() const override;
-    // Whether another shown circle's rectangle overlaps this circle's.
+    // Whether another shown circle's rectangle overlaps this circle's, and which ones do.
     bool OverlapsAnother(const TControl* Circle) const;
+    const std::vector<TControl*>& OverlappingCircles(const TControl* Circle) const;
+    // Where the child stands in the paint order (lower is painted first).
+    int PaintPosition(const TControl* Child) const;
 
     // --- keyboard and assistive technology
     // The photograph is an image; without a name of its own it is "Photograph of the card".
@@ -98,6 +100,7 @@ public:
     std::vector<TControl*> FocusOrder() const override;
 
 protected:
+    void ChildLayoutChanged(TControl*) override { FLayering.Valid = false; }
     // Once the whole description is read (First and Menu set too), every circle takes its entry
     // in its kind menu, in the board's order: the menus and the tour hold every circle, whatever
     // part of the board is ever painted.
@@ -114,16 +117,17 @@ protected:
     bool DoPaletteChange();
 
 private:
-    // How the shown circles lie on each other, worked out again only when one of them was
-    // added, removed, moved, resized, shown or hidden.
+    // How the shown circles lie on each other, worked out again only after a circle was added,
+    // removed, moved, resized, shown or hidden.
     struct TLayering {
         bool Valid = false;
-        std::uint64_t Signature = 0;
         std::unordered_map<const TControl*, int> Depth; // how many circles it lies inside
-        std::unordered_set<const TControl*> Overlapping;
+        std::unordered_map<const TControl*, std::vector<TControl*>> Neighbours; // the circles it overlaps
     };
     const TLayering& Layering() const;
     mutable TLayering FLayering;
+    // Each child's place in the paint order, as the last PaintOrder gave it.
+    mutable std::unordered_map<const TControl*, int> FPaintPositions;
     std::unique_ptr<TPicture> FPicture;
     std::string_view FDoubleData;
     std::unique_ptr<TBitmap> FDoubleBitmap; // decoded, at twice the picture's size

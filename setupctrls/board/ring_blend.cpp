@@ -83,6 +83,59 @@ struct TDiscTable {
                (static_cast<std::uint32_t>(Channel[1][(px >> 8) & 0xFF]) << 8) | Channel[2][px & 0xFF];
     }
 };
+
+// The disc's tables for a strength and colour: a board's circles share a few strengths and one
+// colour, so each thread keeps the tables it made last.
+const TDiscTable& DiscTableFor(float a, TColor rgb, const double (&colour)[3]) {
+    struct TKept {
+        float Strength;
+        TColor Colour;
+        TDiscTable Table;
+    };
+    thread_local std::vector<std::unique_ptr<TKept>> kept;
+    for (const auto& k : kept)
+        if (std::bit_cast<std::uint32_t>(k->Strength) == std::bit_cast<std::uint32_t>(a) && k->Colour == rgb) return k->Table;
+    constexpr size_t MostKept = 16;
+    if (kept.size() >= MostKept) kept.erase(kept.begin());
+    kept.push_back(std::make_unique<TKept>(TKept{a, rgb, {}}));
+    kept.back()->Table.Build(a, colour);
+    return kept.back()->Table;
+}
+
+// The ring's strength at each pixel of a circle and the ends of its inner disc on each row: the
+// same for every circle of one size on one grid.
+struct TRingShape {
+    TRingShape(int W, int H, TRingGrid G)
+        : Width(W), Height(H), Grid(G), Strength(new float[static_cast<size_t>(W) * static_cast<size_t>(H)]),
+          DiscFrom(static_cast<size_t>(H)), DiscTo(static_cast<size_t>(H)) {}
+    int Width, Height;
+    TRingGrid Grid;
+    std::unique_ptr<float[]> Strength;
+    std::vector<int> DiscFrom, DiscTo;
+};
+
+// The shapes a thread made last, up to a few hundred thousand pixels in all.
+thread_local std::vector<std::shared_ptr<TRingShape>> KeptShapes;
+
+std::shared_ptr<TRingShape> FindRingShape(int w, int h, TRingGrid g) {
+    for (const auto& s : KeptShapes)
+        if (s->Width == w && s->Height == h && s->Grid.Width == g.Width && s->Grid.Height == g.Height && s->Grid.Ratio == g.Ratio)
+            return s;
+    return nullptr;
+}
+
+void KeepRingShape(std::shared_ptr<TRingShape> Shape) {
+    constexpr long MostPixels = 1L << 18;
+    const auto pixels = [](const TRingShape& s) { return static_cast<long>(s.Width) * s.Height; };
+    if (pixels(*Shape) > MostPixels) return;
+    long total = pixels(*Shape);
+    for (const auto& s : KeptShapes) total += pixels(*s);
+    while (total > MostPixels && !KeptShapes.empty()) {
+        total -= pixels(*KeptShapes.front());
+        KeptShapes.erase(KeptShapes.begin());
+    }
+    KeptShapes.push_back(std::move(Shape));
+}
 } // namespace
 
 void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Looks, TColor Color, TRingGrid Grid) {
@@ -104,9 +157,8 @@ void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Look
                               static_cast<double>(GetBValue(rgb))};
     const TLookColour lookColour{_mm_set_pd(colour[1], colour[2]), _mm_set_pd(0.0, colour[0])};
     const float disc = 0.16f;
-    std::vector<TDiscTable> discTables(Looks.size());
-    size_t n = 0;
-    for (const TRingLook& look : Looks) discTables[n++].Build(F(static_cast<long double>(disc) * look.Strength), colour);
+    std::vector<const TDiscTable*> discTables;
+    for (const TRingLook& look : Looks) discTables.push_back(&DiscTableFor(F(static_cast<long double>(disc) * look.Strength), rgb, colour));
 
     // The ring's strength at every pixel, or a mark for the pixels outside the ellipse and inside
     // the disc. The ellipse is symmetric, but the float steps need not be: a row (or column) takes
@@ -128,8 +180,13 @@ void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Look
     // walking in from either end, the pixels are outside the ellipse, then on the ring, then in the
     // inner disc up to that column. The disc needs no d at all, only its two ends.
     const int centre = static_cast<int>(std::lower_bound(us.begin(), us.end(), 0.0f) - us.begin());
-    std::unique_ptr<float[]> strength(new float[static_cast<size_t>(w) * static_cast<size_t>(h)]);
-    std::vector<int> discFrom(static_cast<size_t>(h)), discTo(static_cast<size_t>(h));
+    // A circle of the size blended before on this thread has its strengths ready.
+    std::shared_ptr<TRingShape> shape = FindRingShape(w, h, Grid);
+    const bool known = shape != nullptr;
+    if (!known) shape = std::make_shared<TRingShape>(w, h, Grid);
+    float* const strength = shape->Strength.get();
+    std::vector<int>& discFrom = shape->DiscFrom;
+    std::vector<int>& discTo = shape->DiscTo;
     // A look blended in place over the background goes last, so the others still read it unchanged.
     std::vector<size_t> order;
     for (size_t i = 0; i < Looks.size(); ++i)
@@ -150,7 +207,9 @@ void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Look
         for (int y = first; y < last; ++y) {
             float* row = &strength[static_cast<size_t>(y) * static_cast<size_t>(w)];
             const int my = h - 1 - y;
-            if (my < y && my >= first && vs[static_cast<size_t>(my)] == -vs[static_cast<size_t>(y)]) {
+            if (known) {
+                // The strengths are those of the same circle made earlier.
+            } else if (my < y && my >= first && vs[static_cast<size_t>(my)] == -vs[static_cast<size_t>(y)]) {
                 std::copy_n(&strength[static_cast<size_t>(my) * static_cast<size_t>(w)], w, row);
                 discFrom[static_cast<size_t>(y)] = discFrom[static_cast<size_t>(my)];
                 discTo[static_cast<size_t>(y)] = discTo[static_cast<size_t>(my)];
@@ -188,7 +247,7 @@ void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Look
             const int from = discFrom[static_cast<size_t>(y)], to = discTo[static_cast<size_t>(y)];
             for (size_t index : order) {
                 const TRingLook& look = Looks.begin()[index];
-                const TDiscTable& discTable = discTables[index];
+                const TDiscTable& discTable = *discTables[index];
                 std::uint32_t* out = lookRows[index * static_cast<size_t>(h) + static_cast<size_t>(y)];
                 for (int x = from; x < to; ++x) out[x] = discTable.Apply(source[x]);
                 for (int x = 0; x < w; ++x) {
@@ -229,6 +288,7 @@ void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Look
     }
     rows(0, done);
     if (lower.joinable()) lower.join();
+    if (!known) KeepRingShape(std::move(shape));
     std::fesetround(savedRounding);
 }
 
