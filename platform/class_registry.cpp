@@ -1,5 +1,9 @@
 #include "class_registry.h"
 
+#include <cctype>
+#include <set>
+#include <string_view>
+
 #include "exception.h"
 
 #include <cstdlib>
@@ -80,7 +84,9 @@ TColor TValue::AsColor() const {
         {"clGray", clGray},     {"clSilver", clSilver},   {"clRed", clRed},       {"clLime", clLime},
         {"clYellow", clYellow}, {"clBlue", clBlue},       {"clFuchsia", clFuchsia}, {"clAqua", clAqua},
         {"clWhite", clWhite},   {"clNone", clNone},       {"clWindowText", clWindowText},
-        {"clWindow", clWindow}, {"clBtnFace", clBtnFace}, {"clBtnText", clBtnText}};
+        {"clWindow", clWindow}, {"clBtnFace", clBtnFace}, {"clBtnText", clBtnText},
+        {"clWindowFrame", clWindowFrame}, {"clBtnShadow", clBtnShadow}, {"clBtnHighlight", clBtnHighlight},
+        {"cl3DDkShadow", cl3DDkShadow}, {"cl3DLight", cl3DLight}};
     const std::string& id = AsIdent();
     for (const auto& [n, c] : names)
         if (SameText(id, n)) return c;
@@ -89,11 +95,63 @@ TColor TValue::AsColor() const {
 
 std::runtime_error TValue::EnumError(const std::string& id) { return EReadError("unknown value " + id); }
 
-const TPropInfo* TClassInfo::FindProperty(const std::string& name) const {
+namespace {
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+std::string_view FirstPart(std::string_view name) { return name.substr(0, name.find('.')); }
+} // namespace
+
+void TClassInfo::Add(TPropInfo p) {
+    FIndex[Lower(p.Name)] = FProps.size();
+    FProps.push_back(std::move(p));
+}
+
+const TClassInfo* TClassInfo::Limiting() const {
     for (const TClassInfo* c = this; c; c = c->FParent)
-        for (const TPropInfo& p : c->FProps)
-            if (SameText(p.Name, name)) return &p;
+        if (!c->FPublished.empty()) return c;
     return nullptr;
+}
+
+const TPropInfo* TClassInfo::FindProperty(const std::string& name) const {
+    const std::string key = Lower(name);
+    if (const TClassInfo* limiting = Limiting(); limiting && !limiting->FPublished.contains(std::string(FirstPart(key))))
+        return nullptr;
+    for (const TClassInfo* c = this; c; c = c->FParent)
+        if (auto it = c->FIndex.find(key); it != c->FIndex.end()) return &c->FProps[it->second];
+    return nullptr;
+}
+
+TClassInfo& TClassInfo::Publish(std::initializer_list<const char*> names) {
+    std::unordered_set<std::string> published;
+    for (const char* n : names) {
+        const std::string key = Lower(n);
+        bool known = false;
+        for (const TClassInfo* c = this; c && !known; c = c->FParent)
+            for (const auto& [k, index] : c->FIndex)
+                if (FirstPart(k) == key) {
+                    known = true;
+                    break;
+                }
+        if (!known) throw Exception("class " + FName + " publishes " + n + ", which is no property of it");
+        published.insert(key);
+    }
+    FPublished = std::move(published);
+    return *this;
+}
+
+std::vector<std::string> TClassInfo::PublishedNames() const {
+    const TClassInfo* limiting = Limiting();
+    std::set<std::string> names;
+    for (const TClassInfo* c = this; c; c = c->FParent)
+        for (const TPropInfo& p : c->FProps) {
+            const std::string first(FirstPart(p.Name));
+            if (!limiting || limiting->FPublished.contains(Lower(first))) names.insert(first);
+        }
+    return {names.begin(), names.end()};
 }
 
 TClassInfo& RegisterClassInfo(const std::string& name, const std::string& parentName,

@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // One property value as a description stores it.
@@ -75,14 +77,23 @@ public:
     const TClassInfo* Parent() const { return FParent; }
     TComponent* Create(TComponent* owner) const { return FCreate ? FCreate(owner) : nullptr; }
     bool CanCreate() const { return static_cast<bool>(FCreate); }
-    // Looks the property up here and in the ancestors, without regard to case.
+    // Looks the property up here and in the ancestors, without regard to case; a name the class
+    // does not publish is not found.
     const TPropInfo* FindProperty(const std::string& name) const;
+
+    // Limits the names a description may set on the class (and on descendants that give no list
+    // of their own) to these, own and inherited alike; a dotted name ("Font.Height") goes by its
+    // first part. Without a list the class takes every property of its own and of its ancestors.
+    // Each name must stand for a property registered already.
+    TClassInfo& Publish(std::initializer_list<const char*> names);
+    // The names (first parts) of the properties a description may set on the class, sorted.
+    std::vector<std::string> PublishedNames() const;
 
     template <typename T, typename F>
     TClassInfo& Value(const std::string& name, F setter) {
         TPropInfo p{name, TPropKind::Value, {}, {}, {}};
         p.SetValue = [setter](TComponent& c, const TValue& v) { setter(static_cast<T&>(c), v); };
-        FProps.push_back(std::move(p));
+        Add(std::move(p));
         return *this;
     }
     template <typename T, typename Target, typename F>
@@ -93,7 +104,7 @@ public:
             if (target && !t) throw std::runtime_error(target->Name() + " cannot be assigned to " + name);
             setter(static_cast<T&>(c), t);
         };
-        FProps.push_back(std::move(p));
+        Add(std::move(p));
         return *this;
     }
     template <typename T, typename TEventType, typename F>
@@ -104,15 +115,21 @@ public:
             if (!e) throw std::runtime_error("the handler does not fit the event " + name);
             setter(static_cast<T&>(c), *e);
         };
-        FProps.push_back(std::move(p));
+        Add(std::move(p));
         return *this;
     }
 
 private:
+    void Add(TPropInfo p);
+    // The nearest class, this one or an ancestor, that limits its names; none if no class does.
+    const TClassInfo* Limiting() const;
+
     std::string FName;
     const TClassInfo* FParent;
     std::function<TComponent*(TComponent*)> FCreate;
     std::vector<TPropInfo> FProps;
+    std::unordered_map<std::string, size_t> FIndex;  // the properties by their names in lower case
+    std::unordered_set<std::string> FPublished;      // the names published, in lower case
 };
 
 // The classes known to descriptions, by exact name.

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "application.h"
+#include "menus.h"
 #include "win_control.h"
 
 #include <QWidget>
@@ -14,6 +15,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TControl::~TControl() {
+    if (FPopupMenu) FPopupMenu->RemoveUser(this);
     if (FParent) FParent->RemoveControl(this);
     Accessibility::ControlGone(this);
 }
@@ -113,6 +115,10 @@ void TControl::SendToBack() {
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (AWidth < 0) AWidth = 0;
     if (AHeight < 0) AHeight = 0;
+    if ((AWidth != FWidth || AHeight != FHeight) && !CheckNewSize(AWidth, AHeight)) {
+        AWidth = FWidth;
+        AHeight = FHeight;
+    }
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     TRect old = BoundsRect();
     FLeft = ALeft;
@@ -121,6 +127,56 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     FHeight = AHeight;
     if (!FAnchoring) UpdateAnchorRules();
     BoundsChanged(old);
+}
+
+bool TControl::CheckNewSize(int& NewWidth, int& NewHeight) {
+    int w = NewWidth, h = NewHeight;
+    bool resize = true;
+    if (OnCanResize) OnCanResize(this, w, h, resize);
+    if (!resize) return false;
+    TSizeConstraints limits = FConstraints;
+    if (OnConstrainedResize)
+        OnConstrainedResize(this, limits.MinWidth, limits.MinHeight, limits.MaxWidth, limits.MaxHeight);
+    if (limits.MaxWidth > 0) w = std::min(w, limits.MaxWidth);
+    if (limits.MaxHeight > 0) h = std::min(h, limits.MaxHeight);
+    if (limits.MinWidth > 0) w = std::max(w, limits.MinWidth);
+    if (limits.MinHeight > 0) h = std::max(h, limits.MinHeight);
+    NewWidth = std::max(0, w);
+    NewHeight = std::max(0, h);
+    return true;
+}
+
+void TControl::SetConstraints(const TSizeConstraints& v) {
+    auto limit = [](int n) { return std::max(0, n); };
+    const TSizeConstraints c{limit(v.MinWidth), limit(v.MinHeight), limit(v.MaxWidth), limit(v.MaxHeight)};
+    if (c == FConstraints) return;
+    FConstraints = c;
+    int w = FWidth, h = FHeight;
+    // The present size, brought within the new limits.
+    if (CheckNewSize(w, h) && (w != FWidth || h != FHeight)) SetBounds(FLeft, FTop, w, h);
+}
+
+TBiDiMode TControl::BiDiMode() const {
+    if (FParentBiDiMode && FParent) return static_cast<const TControl*>(FParent)->BiDiMode();
+    return FBiDiMode;
+}
+
+void TControl::SetBiDiMode(TBiDiMode v) {
+    FBiDiMode = v;
+    FParentBiDiMode = false;
+}
+
+void TControl::SetPopupMenu(TPopupMenu* v) {
+    if (v == FPopupMenu) return;
+    if (FPopupMenu) FPopupMenu->RemoveUser(this);
+    FPopupMenu = v;
+    if (FPopupMenu) FPopupMenu->AddUser(this);
+}
+
+TPopupMenu* TControl::ContextMenu() const {
+    for (const TControl* c = this; c; c = c->FParent)
+        if (c->FPopupMenu) return c->FPopupMenu;
+    return nullptr;
 }
 
 void TControl::UpdateAnchorRules() {

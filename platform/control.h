@@ -10,8 +10,29 @@
 class TWinControl;
 class TCanvas;
 
+class TPopupMenu;
+
 using TMouseEvent = TMethod<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = TMethod<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+// Asked before a control takes a new size: the handler may change the size, or refuse it.
+using TCanResizeEvent = TMethod<void(TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
+// Asked for the limits that the new size must keep; the handler may change them.
+using TConstrainedResizeEvent =
+    TMethod<void(TObject* Sender, int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight)>;
+
+// The smallest and largest size a control may take; 0 leaves that side without a limit.
+struct TSizeConstraints {
+    int MinWidth = 0;
+    int MinHeight = 0;
+    int MaxWidth = 0;
+    int MaxHeight = 0;
+    bool operator==(const TSizeConstraints&) const = default;
+};
+
+// The reading order of a control's text. The program lays everything out left to right; the
+// setting is kept for the control and its children to read.
+enum class TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+using enum TBiDiMode;
 
 enum class TControlStyleFlag { csOpaque, csAcceptsControls, csReplicatable };
 using enum TControlStyleFlag;
@@ -60,6 +81,9 @@ public:
     // Asked when AutoSize is on: may propose a new size; answers whether sizing is allowed.
     virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
     void AdjustSize();
+    // The limits of the control's size; setting them brings the present size within them.
+    const TSizeConstraints& Constraints() const { return FConstraints; }
+    virtual void SetConstraints(const TSizeConstraints& v);
 
     // --- appearance and state
     bool Visible() const { return FVisible; }
@@ -84,6 +108,16 @@ public:
     void SetShowHint(bool v) { FShowHint = v; }
     int Cursor() const { return FCursor; }
     void SetCursor(int v) { FCursor = v; }
+    // The reading order: the control's own, or its parent's while ParentBiDiMode is on (the default).
+    TBiDiMode BiDiMode() const;
+    void SetBiDiMode(TBiDiMode v);
+    bool ParentBiDiMode() const { return FParentBiDiMode; }
+    void SetParentBiDiMode(bool v) { FParentBiDiMode = v; }
+    // The menu shown when the control is right-clicked or the menu key is pressed over it.
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* v);
+    // The popup menu of the control or, without one, of its nearest parent that has one.
+    TPopupMenu* ContextMenu() const;
     TControlStyle ControlStyle() const { return FControlStyle; }
     virtual void SetControlStyle(TControlStyle v) { FControlStyle = v; }
 
@@ -104,6 +138,8 @@ public:
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
     TNotifyEvent OnResize;
+    TCanResizeEvent OnCanResize;
+    TConstrainedResizeEvent OnConstrainedResize;
 
     virtual void Click();
     // The layer's input entry points; they raise the events above.
@@ -146,6 +182,9 @@ protected:
 
     // Told after the bounds changed.
     virtual void BoundsChanged(const TRect& OldBounds);
+    // Settles a new size before it is taken: OnCanResize may change or refuse it, then the
+    // constraints (as OnConstrainedResize leaves them) limit it. False keeps the present size.
+    virtual bool CheckNewSize(int& NewWidth, int& NewHeight);
     // A control that places itself in its parent (a picture kept centred) does it here. Called when
     // the control's window is shown and whenever the shown parent's size changes, so that the
     // control is in its place before it is painted.
@@ -174,6 +213,10 @@ protected:
     bool FShowHint = false;
     int FCursor = 0;
     TControlStyle FControlStyle;
+    TSizeConstraints FConstraints;
+    TBiDiMode FBiDiMode = bdLeftToRight;
+    bool FParentBiDiMode = true;
+    TPopupMenu* FPopupMenu = nullptr;
     bool FParentFont = true;
     bool FTakingParentFont = false;
     // The anchors' reference: left (or centre, or width) and top (or centre, or height), and the

@@ -1,5 +1,6 @@
 #include "custom_panel.h"
 
+#include "exception.h"
 #include "qt_util.h"
 
 #include <QPainter>
@@ -34,6 +35,13 @@ void TCustomPanel::SetBorderWidth(int v) {
     Invalidate();
 }
 
+void TCustomPanel::SetBorderStyle(TBorderStyle v) {
+    if (v != bsNone && v != bsSingle) throw Exception("a panel's border is bsNone or bsSingle");
+    if (v == FBorderStyle) return;
+    FBorderStyle = v;
+    Invalidate();
+}
+
 void TCustomPanel::Paint() {
     QPainter* p = Canvas().Painter();
     if (!p) return;
@@ -56,6 +64,26 @@ void TCustomPanel::Paint() {
             r.adjust(1, 1, -1, -1);
         }
     };
+    if (FBorderStyle == bsSingle) {
+        // A sunken edge: shadow and dark shadow above and to the left, highlight and light below
+        // and to the right; without Ctl3D, one line in the window frame's colour.
+        auto edge = [&](QColor topLeft, QColor bottomRight) {
+            if (r.width() < 2 || r.height() < 2) return;
+            p->setPen(topLeft);
+            p->drawLine(r.left(), r.top(), r.right(), r.top());
+            p->drawLine(r.left(), r.top(), r.left(), r.bottom());
+            p->setPen(bottomRight);
+            p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+            p->drawLine(r.right(), r.top(), r.right(), r.bottom());
+            r.adjust(1, 1, -1, -1);
+        };
+        if (Ctl3D()) {
+            edge(ToQColor(clBtnShadow), ToQColor(clBtnHighlight));
+            edge(ToQColor(cl3DDkShadow), ToQColor(cl3DLight));
+        } else {
+            edge(ToQColor(clWindowFrame), ToQColor(clWindowFrame));
+        }
+    }
     bevel(FBevelOuter);
     r.adjust(FBorderWidth, FBorderWidth, -FBorderWidth, -FBorderWidth);
     bevel(FBevelInner);

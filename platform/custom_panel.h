@@ -19,6 +19,9 @@ public:
     void SetBevelWidth(int v);
     int BorderWidth() const { return FBorderWidth; }
     void SetBorderWidth(int v);
+    // bsSingle frames the panel: a sunken edge two pixels wide, or a plain line without Ctl3D.
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle v);
     bool FullRepaint() const { return FFullRepaint; }
     void SetFullRepaint(bool v) { FFullRepaint = v; }
 
@@ -30,6 +33,7 @@ protected:
     TBevelCut FBevelInner = bvNone;
     int FBevelWidth = 1;
     int FBorderWidth = 0;
+    TBorderStyle FBorderStyle = bsNone;
     bool FFullRepaint = true;
     bool FShowCaption = true;
 };

@@ -9,13 +9,6 @@ class QTimer;
 
 using TCloseEvent = TMethod<void(TObject* Sender, TCloseAction& Action)>;
 
-struct TSizeConstraints {
-    int MinWidth = 0;
-    int MinHeight = 0;
-    int MaxWidth = 0;
-    int MaxHeight = 0;
-};
-
 class TForm : public TWinControl {
 public:
     // An empty form, as built in code.
@@ -48,8 +41,8 @@ public:
     void SetTextHeight(int v) { FTextHeight = v; }
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* v);
-    const TSizeConstraints& Constraints() const { return FConstraints; }
-    void SetConstraints(const TSizeConstraints& c);
+    // A window's limits bind its outer size through the window manager.
+    void SetConstraints(const TSizeConstraints& c) override;
 
     // --- geometry: Left, Top, Width and Height are the outer frame on the screen
     int ClientWidth() const override;
@@ -112,6 +105,8 @@ public:
     void LayoutWindow();
 
 protected:
+    // A window's size is the window manager's to limit, by the hints the constraints give it.
+    bool CheckNewSize(int&, int&) override { return true; }
     void WndProc(TMessage& Message) override;
     // Forgets a menu that goes away before the form.
     void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -172,7 +167,6 @@ private:
     int FPixelsPerInch = ScreenPixelsPerInch;
     int FTextHeight = 13;
     TMainMenu* FMenu = nullptr;
-    TSizeConstraints FConstraints;
     QWidget* FClientWidget = nullptr;
     QMenuBar* FMenuBar = nullptr;
     bool FShownOnce = false;

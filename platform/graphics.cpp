@@ -40,6 +40,11 @@ TColor ColorToRGB(TColor c) {
     case 8: q = pal.color(QPalette::Text); break;
     case 15: q = pal.color(QPalette::Button); break;
     case 18: q = pal.color(QPalette::ButtonText); break;
+    case 6: q = pal.color(QPalette::WindowText); break;
+    case 16: q = pal.color(QPalette::Dark); break;
+    case 20: q = pal.color(QPalette::Light); break;
+    case 21: q = pal.color(QPalette::Shadow); break;
+    case 22: q = pal.color(QPalette::Midlight); break;
     default: q = pal.color(QPalette::Window); break;
     }
     return RGB(q.red(), q.green(), q.blue());

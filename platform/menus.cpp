@@ -1,6 +1,7 @@
 #include "menus.h"
 
 #include "application.h"
+#include "control.h"
 #include "qt_util.h"
 
 #include <QAction>
@@ -161,10 +162,35 @@ void TMenuItem::Click() {
     if (OnClick) OnClick(this);
 }
 
-TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(this)) {}
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(new TMenuItem(this)) {}
+
+TMenu::~TMenu() = default; // the root item is owned, and freed, as a component
+
+TMainMenu::TMainMenu(TComponent* AOwner) : TMenu(AOwner) {}
 
 TMainMenu::~TMainMenu() { AttachBar(nullptr); }
 
 void TMainMenu::AttachBar(QWidget* bar) {
     if (FItems) FItems->SetContainer(bar);
+}
+
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner), FMenu(new QMenu()) { FItems->SetContainer(FMenu); }
+
+TPopupMenu::~TPopupMenu() {
+    const std::unordered_set<TControl*> users = std::move(FUsers);
+    FUsers.clear();
+    for (TControl* user : users) user->SetPopupMenu(nullptr);
+    FItems->SetContainer(nullptr);
+    delete FMenu;
+}
+
+void TPopupMenu::RemoveUser(TControl* Control) {
+    FUsers.erase(Control);
+    if (FPopupComponent == Control) FPopupComponent = nullptr;
+}
+
+void TPopupMenu::Popup(int X, int Y) {
+    if (OnPopup) OnPopup(this);
+    FMenu->setAccessibleName(ToQString(Name()));
+    FMenu->popup(QPoint(X, Y));
 }

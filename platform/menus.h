@@ -1,14 +1,16 @@
-// TMainMenu and TMenuItem: the menu bar of a form and its items.
+// Menus: the menu bar of a form, the popup menus of controls, and their items.
 #pragma once
 
 #include "component.h"
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class QAction;
 class QMenu;
+class TControl;
 class QWidget;
 
 class TMenuItem : public TComponent {
@@ -61,17 +63,51 @@ private:
     QWidget* FContainer = nullptr; // set from outside for a root item
 };
 
-class TMainMenu : public TComponent {
+// A menu component: a root item whose sub-items are the menu's entries.
+class TMenu : public TComponent {
+public:
+    explicit TMenu(TComponent* AOwner);
+    ~TMenu() override;
+    std::string ClassName() const override { return "TMenu"; }
+    TMenuItem* Items() const { return FItems; }
+
+protected:
+    TMenuItem* FItems;
+};
+
+class TMainMenu : public TMenu {
 public:
     explicit TMainMenu(TComponent* AOwner);
     ~TMainMenu() override;
     std::string ClassName() const override { return "TMainMenu"; }
 
-    // The root item: its sub-items are the menu bar's top-level menus.
-    TMenuItem* Items() const { return FItems; }
     // Shows the items on a form's menu bar, or on none.
     void AttachBar(QWidget* bar);
+};
+
+// A menu that a control shows when it is right-clicked, or when the menu key (or Shift+F10) is
+// pressed while it has the focus.
+class TPopupMenu : public TMenu {
+public:
+    explicit TPopupMenu(TComponent* AOwner);
+    ~TPopupMenu() override;
+    std::string ClassName() const override { return "TPopupMenu"; }
+
+    // Raises OnPopup and shows the menu with its top left corner at the point of the screen.
+    virtual void Popup(int X, int Y);
+    // The control the menu was last shown for.
+    TControl* PopupComponent() const { return FPopupComponent; }
+    void SetPopupComponent(TControl* v) { FPopupComponent = v; }
+    TNotifyEvent OnPopup;
+    // The window that shows the entries.
+    QMenu* Menu() const { return FMenu; }
+
+    // The controls that show this menu: told when it goes, so that none keeps it.
+    void AddUser(TControl* Control) { FUsers.insert(Control); }
+    void RemoveUser(TControl* Control);
 
 private:
-    TMenuItem* FItems;
+    QMenu* FMenu;
+    TControl* FPopupComponent = nullptr;
+    std::unordered_set<TControl*> FUsers;
 };

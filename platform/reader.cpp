@@ -451,7 +451,7 @@ private:
 
     void Attach(TComponent& c, TComponent& parent) {
         if (auto* item = dynamic_cast<TMenuItem*>(&c)) {
-            if (auto* menu = dynamic_cast<TMainMenu*>(&parent))
+            if (auto* menu = dynamic_cast<TMenu*>(&parent))
                 menu->Items()->Add(item);
             else if (auto* parentItem = dynamic_cast<TMenuItem*>(&parent))
                 parentItem->Add(item);

@@ -21,6 +21,21 @@ const std::initializer_list<std::pair<const char*, TFontStyle>> FontStyleNames =
 const std::initializer_list<std::pair<const char*, TBevelCut>> BevelNames = {
     {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
 
+const std::initializer_list<std::pair<const char*, TBiDiMode>> BiDiModeNames = {
+    {"bdLeftToRight", bdLeftToRight},
+    {"bdRightToLeft", bdRightToLeft},
+    {"bdRightToLeftNoAlign", bdRightToLeftNoAlign},
+    {"bdRightToLeftReadingOnly", bdRightToLeftReadingOnly}};
+
+// One of a control's size limits; the others stay as they are.
+void Constrain(TControl& o, int TSizeConstraints::*Limit, const TValue& v) {
+    const int n = v.AsInt32();
+    if (n < 0) throw EReadError("a size limit cannot be negative");
+    TSizeConstraints c = o.Constraints();
+    c.*Limit = n;
+    o.SetConstraints(c);
+}
+
 int CharsetValue(const TValue& v) {
     if (v.ValueKind == TValue::Kind::Integer) return v.AsInt32();
     return v.AsEnum<int>({{"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1}, {"SYMBOL_CHARSET", 2}, {"OEM_CHARSET", 255}});
@@ -55,13 +70,22 @@ void RegisterControl() {
         .Value<TControl>("Cursor", [](TControl& o, const TValue& v) {
             o.SetCursor(v.ValueKind == TValue::Kind::Integer ? v.AsInt32() : 0);
         })
-        .Value<TControl>("HelpContext", [](TControl&, const TValue& v) { v.AsInt(); })
         .Value<TControl>("Font.Charset", [](TControl& o, const TValue& v) { o.Font().SetCharset(CharsetValue(v)); })
         .Value<TControl>("Font.Color", [](TControl& o, const TValue& v) { o.Font().SetColor(v.AsColor()); })
         .Value<TControl>("Font.Height", [](TControl& o, const TValue& v) { o.Font().SetHeight(v.AsInt32()); })
         .Value<TControl>("Font.Name", [](TControl& o, const TValue& v) { o.Font().SetName(v.AsString()); })
         .Value<TControl>("Font.Style",
                          [](TControl& o, const TValue& v) { o.Font().SetStyle(v.AsEnumSet(FontStyleNames)); })
+        .Value<TControl>("Constraints.MinWidth", [](TControl& o, const TValue& v) { Constrain(o, &TSizeConstraints::MinWidth, v); })
+        .Value<TControl>("Constraints.MinHeight", [](TControl& o, const TValue& v) { Constrain(o, &TSizeConstraints::MinHeight, v); })
+        .Value<TControl>("Constraints.MaxWidth", [](TControl& o, const TValue& v) { Constrain(o, &TSizeConstraints::MaxWidth, v); })
+        .Value<TControl>("Constraints.MaxHeight", [](TControl& o, const TValue& v) { Constrain(o, &TSizeConstraints::MaxHeight, v); })
+        .Value<TControl>("BiDiMode", [](TControl& o, const TValue& v) { o.SetBiDiMode(v.AsEnum(BiDiModeNames)); })
+        .Value<TControl>("ParentBiDiMode", [](TControl& o, const TValue& v) { o.SetParentBiDiMode(v.AsBool()); })
+        .Reference<TControl, TPopupMenu>("PopupMenu", [](TControl& o, TPopupMenu* m) { o.SetPopupMenu(m); })
+        .Event<TControl, TCanResizeEvent>("OnCanResize", [](TControl& o, TCanResizeEvent e) { o.OnCanResize = e; })
+        .Event<TControl, TConstrainedResizeEvent>("OnConstrainedResize",
+                                                  [](TControl& o, TConstrainedResizeEvent e) { o.OnConstrainedResize = e; })
         .Event<TControl, TNotifyEvent>("OnClick", [](TControl& o, TNotifyEvent e) { o.OnClick = e; })
         .Event<TControl, TNotifyEvent>("OnDblClick", [](TControl& o, TNotifyEvent e) { o.OnDblClick = e; })
         .Event<TControl, TNotifyEvent>("OnResize", [](TControl& o, TNotifyEvent e) { o.OnResize = e; })
@@ -72,6 +96,9 @@ void RegisterControl() {
     auto& w = RegisterRootClass("TWinControl", "TControl");
     w.Value<TWinControl>("TabOrder", [](TWinControl& o, const TValue& v) { o.SetTabOrder(v.AsInt32()); })
         .Value<TWinControl>("TabStop", [](TWinControl& o, const TValue& v) { o.SetTabStop(v.AsBool()); })
+        .Value<TWinControl>("HelpContext", [](TWinControl&, const TValue& v) { v.AsInt(); })
+        .Value<TWinControl>("Ctl3D", [](TWinControl& o, const TValue& v) { o.SetCtl3D(v.AsBool()); })
+        .Value<TWinControl>("ParentCtl3D", [](TWinControl& o, const TValue& v) { o.SetParentCtl3D(v.AsBool()); })
         .Event<TWinControl, TNotifyEvent>("OnEnter", [](TWinControl& o, TNotifyEvent e) { o.OnEnter = e; })
         .Event<TWinControl, TNotifyEvent>("OnExit", [](TWinControl& o, TNotifyEvent e) { o.OnExit = e; });
 
@@ -82,7 +109,10 @@ void RegisterControl() {
         .Value<TCustomPanel>("BevelInner", [](TCustomPanel& o, const TValue& v) { o.SetBevelInner(v.AsEnum(BevelNames)); })
         .Value<TCustomPanel>("BevelWidth", [](TCustomPanel& o, const TValue& v) { o.SetBevelWidth(v.AsInt32()); })
         .Value<TCustomPanel>("BorderWidth", [](TCustomPanel& o, const TValue& v) { o.SetBorderWidth(v.AsInt32()); })
-        .Value<TCustomPanel>("FullRepaint", [](TCustomPanel& o, const TValue& v) { o.SetFullRepaint(v.AsBool()); });
+        .Value<TCustomPanel>("FullRepaint", [](TCustomPanel& o, const TValue& v) { o.SetFullRepaint(v.AsBool()); })
+        .Value<TCustomPanel>("BorderStyle", [](TCustomPanel& o, const TValue& v) {
+            o.SetBorderStyle(v.AsEnum<TBorderStyle>({{"bsNone", bsNone}, {"bsSingle", bsSingle}}));
+        });
     RegisterComponentClass<TPanel>("TPanel", "TCustomPanel");
 }
 
@@ -132,6 +162,9 @@ void RegisterForm() {
 void RegisterMenus() {
     auto& m = RegisterComponentClass<TMainMenu>("TMainMenu", "");
     DesignerPosition<TMainMenu>(m);
+    auto& popup = RegisterComponentClass<TPopupMenu>("TPopupMenu", "");
+    DesignerPosition<TPopupMenu>(popup);
+    popup.Event<TPopupMenu, TNotifyEvent>("OnPopup", [](TPopupMenu& o, TNotifyEvent e) { o.OnPopup = e; });
     auto& i = RegisterComponentClass<TMenuItem>("TMenuItem", "");
     i.Value<TMenuItem>("Caption", [](TMenuItem& o, const TValue& v) { o.SetCaption(v.AsString()); })
         .Value<TMenuItem>("Checked", [](TMenuItem& o, const TValue& v) { o.SetChecked(v.AsBool()); })

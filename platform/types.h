@@ -27,6 +27,11 @@ constexpr TColor clWindowText = clSystemColor | 8;
 constexpr TColor clWindow = clSystemColor | 5;
 constexpr TColor clBtnFace = clSystemColor | 15;
 constexpr TColor clBtnText = clSystemColor | 18;
+constexpr TColor clWindowFrame = clSystemColor | 6;
+constexpr TColor clBtnShadow = clSystemColor | 16;
+constexpr TColor clBtnHighlight = clSystemColor | 20;
+constexpr TColor cl3DDkShadow = clSystemColor | 21;
+constexpr TColor cl3DLight = clSystemColor | 22;
 
 constexpr int GetRValue(TColor c) { return c & 0xFF; }
 constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }

@@ -3,10 +3,12 @@
 #include "accessibility.h"
 #include "application.h"
 #include "graphic_control.h"
+#include "menus.h"
 #include "peers.h"
 #include "qt_util.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -489,6 +491,21 @@ void TWinControl::SetHoverControl(TControl* c) {
     if (c) c->Perform(CM_MOUSEENTER, 0, 0);
 }
 
+bool TWinControl::Ctl3D() const { return FParentCtl3D && FParent ? FParent->Ctl3D() : FCtl3D; }
+
+void TWinControl::SetCtl3D(bool v) {
+    FParentCtl3D = false;
+    if (v == FCtl3D) return;
+    FCtl3D = v;
+    Invalidate();
+}
+
+void TWinControl::SetParentCtl3D(bool v) {
+    if (v == FParentCtl3D) return;
+    FParentCtl3D = v;
+    Invalidate();
+}
+
 bool TWinControl::HandleWidgetEvent(QEvent* e) {
     switch (e->type()) {
     case QEvent::MouseButtonPress:
@@ -526,6 +543,26 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
         TControl* target = MouseTarget({pos.x(), pos.y()});
         target->MouseMove(ShiftFrom(me->modifiers(), me->buttons()), pos.x() - (target == this ? 0 : target->Left()),
                           pos.y() - (target == this ? 0 : target->Top()));
+        return true;
+    }
+    case QEvent::ContextMenu: {
+        // A right click shows the popup menu of the control under the pointer; the menu key, the
+        // one of the control that has the focus, below its top left corner.
+        auto* ce = static_cast<QContextMenuEvent*>(e);
+        const bool byMouse = ce->reason() == QContextMenuEvent::Mouse;
+        TControl* target = this;
+        if (byMouse) {
+            if (TControl* under = ControlAtPos({ce->pos().x(), ce->pos().y()})) target = under;
+        } else if (FFocusedChild) {
+            target = FFocusedChild;
+        }
+        TPopupMenu* menu = target->ContextMenu();
+        if (!menu) return false;
+        TPoint at = byMouse ? TPoint{ce->globalPos().x(), ce->globalPos().y()}
+                            : target->ClientToScreen({std::min(8, target->Width() / 2), std::min(8, target->Height() / 2)});
+        menu->SetPopupComponent(target);
+        menu->Popup(at.X, at.Y);
+        ce->accept();
         return true;
     }
     case QEvent::Enter:

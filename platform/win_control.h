@@ -44,6 +44,13 @@ public:
     // Requests a repaint of part of the client area.
     void InvalidateRect(const TRect& r);
 
+    // Whether the control is drawn with sunken three-dimensional edges (the default) or flat ones:
+    // its own setting, or its parent's while ParentCtl3D is on (the default).
+    bool Ctl3D() const;
+    void SetCtl3D(bool v);
+    bool ParentCtl3D() const { return FParentCtl3D; }
+    void SetParentCtl3D(bool v);
+
     // --- focus
     // The place in the parent's tab order, from 0; setting it moves the control to that place.
     int TabOrder() const;
@@ -117,6 +124,8 @@ protected:
 
     QWidget* FWidget = nullptr;
     bool FTabStop = false;
+    bool FCtl3D = true;
+    bool FParentCtl3D = true;
 
 private:
     void InsertControl(TControl* c);

@@ -29,7 +29,12 @@ void RegisterBoardImage() {
         .Value<TBoardImage>("Scale", [](TBoardImage& o, const TValue& v) { o.SetScale(v.AsBool()); })
         .Value<TBoardImage>("CenterOnForm", [](TBoardImage& o, const TValue& v) { o.SetCenterOnForm(v.AsBool()); })
         .Reference<TBoardImage, TBoardHighlight>("First", [](TBoardImage& o, TBoardHighlight* h) { o.SetFirst(h); })
-        .Reference<TBoardImage, TMainMenu>("Menu", [](TBoardImage& o, TMainMenu* m) { o.SetMenu(m); });
+        .Reference<TBoardImage, TMainMenu>("Menu", [](TBoardImage& o, TMainMenu* m) { o.SetMenu(m); })
+        .Publish({"First",       "Menu",      "CenterOnForm", "Scale",       "Align",          "Anchors",
+                  "AutoSize",    "Center",    "Constraints",  "Enabled",     "ParentShowHint", "Picture",
+                  "PopupMenu",   "ShowHint",  "Stretch",      "Transparent", "Visible",        "OnClick",
+                  "OnDblClick",  "OnMouseDown", "OnMouseMove", "OnMouseUp",  "HelpContext",    "Left",
+                  "Top",         "Width",     "Height",       "Cursor",      "Hint",           "Tag"});
 }
 
 void RegisterBoardHighlight() {
@@ -43,7 +48,11 @@ void RegisterBoardHighlight() {
                                 })
         .Value<TBoardHighlight>("Title", [](TBoardHighlight& o, const TValue& v) { o.SetTitle(v.AsString()); })
         .Reference<TBoardHighlight, TRadioPanel>("RadioPanel",
-                                                 [](TBoardHighlight& o, TRadioPanel* p) { o.SetRadioPanel(p); });
+                                                 [](TBoardHighlight& o, TRadioPanel* p) { o.SetRadioPanel(p); })
+        .Publish({"CreatePopup", "HighlightType", "RadioPanel", "Title",     "Align",     "Anchors",
+                  "Enabled",     "Constraints",   "ParentShowHint", "ShowHint", "Visible", "OnClick",
+                  "OnMouseDown", "OnMouseMove",   "OnMouseUp",  "Tag",       "Left",      "Top",
+                  "Width",       "Height",        "Cursor",     "Hint"});
 }
 
 void RegisterRadioPanel() {
@@ -55,7 +64,15 @@ void RegisterRadioPanel() {
                             [](TRadioPanel& o, const TValue& v) { o.SetFinalAnchors(v.AsEnumSet(AnchorNames)); })
         .Event<TRadioPanel, TNotifyEvent>("OnRadioChange", [](TRadioPanel& o, TNotifyEvent e) { o.OnRadioChange = e; })
         .Event<TRadioPanel, TNotifyEvent>("OnActivate", [](TRadioPanel& o, TNotifyEvent e) { o.OnActivate = e; })
-        .Event<TRadioPanel, TNotifyEvent>("OnDeactivate", [](TRadioPanel& o, TNotifyEvent e) { o.OnDeactivate = e; });
+        .Event<TRadioPanel, TNotifyEvent>("OnDeactivate", [](TRadioPanel& o, TNotifyEvent e) { o.OnDeactivate = e; })
+        .Publish({"RadioEnabled", "Lines",        "MemoHeight",     "FinalAnchors", "OnRadioChange", "OnActivate",
+                  "OnDeactivate", "Align",        "BevelInner",     "BevelOuter",   "BevelWidth",    "BiDiMode",
+                  "BorderWidth",  "BorderStyle",  "Color",          "Constraints",  "Ctl3D",         "Enabled",
+                  "FullRepaint",  "ParentBiDiMode", "ParentColor",  "ParentCtl3D",  "ParentFont",    "ParentShowHint",
+                  "PopupMenu",    "ShowHint",     "TabOrder",       "TabStop",      "Visible",       "OnCanResize",
+                  "OnClick",      "OnConstrainedResize", "OnDblClick", "OnEnter",   "OnExit",        "OnMouseDown",
+                  "OnMouseMove",  "OnMouseUp",    "OnResize",       "Tag",          "Left",          "Top",
+                  "Width",        "Height",       "Cursor",         "Hint",         "HelpContext"});
 }
 
 void RegisterDipSwitch() {
@@ -72,7 +89,11 @@ void RegisterDipSwitch() {
             std::int64_t n = v.AsInt();
             if (n < 0 || n > 0xFFFFFFFFll) throw EReadError("value " + std::to_string(n) + " is out of range");
             o.SetValue(static_cast<std::uint32_t>(n));
-        });
+        })
+        .Publish({"SwitchColor", "Orientation", "NumSwitches", "BinaryValueStr", "Value",       "Align",
+                  "Anchors",     "Enabled",     "Constraints", "ParentShowHint", "ShowHint",    "Visible",
+                  "OnMouseDown", "OnMouseMove", "OnMouseUp",   "Tag",            "Left",        "Top",
+                  "Width",       "Height",      "Cursor",      "Hint"});
 }
 
 void RegisterSetupSupporter() {
