@@ -22,27 +22,6 @@ using enum THighlightType;
 
 class TBoardHighlight;
 
-// A circle's normal look made ahead of its first paint, with what lay under it: on a worker
-// thread, while the window waits for that paint. Taken by the circle at that paint if nothing
-// it depends on has changed since.
-struct TPreparedLook {
-    TBoardHighlight* Circle = nullptr;
-    TRect Bounds;       // the circle on the board when prepared
-    float Strength = 0; // its normal strength
-    TColor RingRGB = 0; // its ring colour as red, green and blue
-    TBitmap Background;
-    TBitmap Normal;
-    bool Made = false;  // set by the worker
-    bool Taken = false;
-};
-
-// Makes the normal looks in order at a pixel ratio of 1, each over the picture drawn pixel for
-// pixel at PictureAt on a board of colour BoardRGB and over the looks before it that it overlaps,
-// exactly as a circle makes its own at its first paint. Touches nothing but its arguments, so
-// that it can run on a worker thread.
-void MakeNormalLooks(const std::vector<std::unique_ptr<TPreparedLook>>& Looks, const TBitmap& Picture,
-                     const TRect& PictureAt, TColor BoardRGB);
-
 class TBoardHighlight : public TGraphicControl, public TRadioPanelLink {
 public:
     explicit TBoardHighlight(TComponent* AOwner);

@@ -1,6 +1,7 @@
 #include "board_image.h"
 
 #include "board_highlight.h"
+#include "look_making.h"
 #include "platform/menus.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
@@ -361,14 +362,25 @@ bool TBoardImage::TakePreparedLook(TBoardHighlight* Circle, double Ratio, TBitma
     if (!FLooksMade.valid() || Ratio != 1.0) return false;
     auto it = FPreparedIndex.find(Circle);
     if (it == FPreparedIndex.end()) return false;
-    FLooksMade.wait();
     auto* jpeg = dynamic_cast<TJPEGImage*>(FPicture->Graphic());
     if (!jpeg || jpeg->Broken() || !(DestRect() == FLooksPictureAt) || ColorToRGB(Color()) != FLooksBoardRGB) return false;
     TPreparedLook& look = *FPreparedLooks[it->second];
     // Made over the picture alone: the circle must still be where it was, and alone there.
-    if (!look.Made || look.Taken || !(look.Bounds == Circle->BoundsRect()) || look.Strength != Circle->NormalStrength() ||
+    if (look.Taken || !(look.Bounds == Circle->BoundsRect()) || look.Strength != Circle->NormalStrength() ||
         look.RingRGB != ColorToRGB(Circle->RingColor()) || OverlapsAnother(Circle))
         return false;
+    // The worker makes the looks last first; one it has not come to yet is made here, so that the
+    // paint never waits for looks it has not reached.
+    if (ClaimLook(look)) {
+        try {
+            MakeNormalLook(look, jpeg->Bitmap(), FLooksPictureAt, FLooksBoardRGB);
+            look.Made = true;
+        } catch (const std::exception&) {
+            // A damaged photograph: the circle makes its looks as it would have without this one.
+        }
+        LookMade(look);
+    }
+    if (!look.Made) return false;
     Background.TakePixels(look.Background);
     Normal.TakePixels(look.Normal);
     look.Taken = true;

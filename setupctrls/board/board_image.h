@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board_highlight.h"
+#include "look_making.h"
 #include "platform/custom_panel.h"
 #include "platform/jpeg_image.h"
 #include "platform/picture.h"

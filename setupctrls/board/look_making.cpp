@@ -1,0 +1,60 @@
+#include "look_making.h"
+
+#include "ring_blend.h"
+
+#include <algorithm>
+
+void CopyPixels(const TBitmap& source, int x, int y, TBitmap& target) {
+    const int fromX = std::max(0, x), toX = std::min(target.Width(), x + source.Width());
+    const int fromY = std::max(0, y), toY = std::min(target.Height(), y + source.Height());
+    if (fromX >= toX) return;
+    for (int row = fromY; row < toY; ++row)
+        std::copy_n(source.ScanLine(row - y) + (fromX - x), toX - fromX, target.ScanLine(row) + fromX);
+}
+
+void FillWithColour(TBitmap& target, TColor rgb) {
+    if (target.Empty()) return;
+    target.SetPixel(0, 0, rgb);
+    const std::uint32_t px = target.ScanLine(0)[0];
+    for (int y = 0; y < target.Height(); ++y) std::fill_n(target.ScanLine(y), target.Width(), px);
+}
+
+void ComposePictureUnder(TBitmap& under, const TRect& bounds, const TBitmap& picture, const TRect& pictureAt,
+                         TColor boardRGB) {
+    const TRect at = Bounds(pictureAt.Left - bounds.Left, pictureAt.Top - bounds.Top, pictureAt.Width(),
+                            pictureAt.Height());
+    if (at.Left > 0 || at.Top > 0 || at.Right < bounds.Width() || at.Bottom < bounds.Height())
+        FillWithColour(under, boardRGB);
+    CopyPixels(picture, at.Left, at.Top, under);
+}
+
+void MakeNormalLook(TPreparedLook& Look, const TBitmap& Picture, const TRect& PictureAt, TColor BoardRGB) {
+    const int w = Look.Bounds.Width(), h = Look.Bounds.Height();
+    Look.Background.SetSizeForOverwrite(w, h);
+    ComposePictureUnder(Look.Background, Look.Bounds, Picture, PictureAt, BoardRGB);
+    Look.Normal.SetSizeForOverwrite(w, h);
+    BlendRings(Look.Background, {{&Look.Normal, Look.Strength, false}}, Look.RingRGB, {w, h, 1.0});
+}
+
+void MakeNormalLooks(const std::vector<std::unique_ptr<TPreparedLook>>& Looks, const TBitmap& Picture,
+                     const TRect& PictureAt, TColor BoardRGB) {
+    for (auto it = Looks.rbegin(); it != Looks.rend(); ++it) {
+        TPreparedLook& look = **it;
+        if (!ClaimLook(look)) continue;
+        MakeNormalLook(look, Picture, PictureAt, BoardRGB);
+        look.Made = true;
+        LookMade(look);
+    }
+}
+
+bool ClaimLook(TPreparedLook& Look) {
+    int waiting = TPreparedLook::lsWaiting;
+    if (Look.State.compare_exchange_strong(waiting, TPreparedLook::lsMaking)) return true;
+    Look.State.wait(TPreparedLook::lsMaking); // returns at once unless another thread is making it
+    return false;
+}
+
+void LookMade(TPreparedLook& Look) {
+    Look.State.store(TPreparedLook::lsMade);
+    Look.State.notify_all();
+}
