@@ -75,6 +75,18 @@ const std::uint32_t* TBitmap::ScanLine(int y) const {
     return reinterpret_cast<const std::uint32_t*>(std::as_const(*FImage).constScanLine(y));
 }
 
+TBitmap::TRows<std::uint32_t> TBitmap::Rows() {
+    if (FWidth <= 0 || FHeight <= 0) return {};
+    EndPaint();
+    return {reinterpret_cast<std::uint32_t*>(FImage->bits()), FImage->bytesPerLine() / 4};
+}
+
+TBitmap::TRows<const std::uint32_t> TBitmap::Rows() const {
+    if (FWidth <= 0 || FHeight <= 0) return {};
+    EndPaint();
+    return {reinterpret_cast<const std::uint32_t*>(std::as_const(*FImage).constBits()), FImage->bytesPerLine() / 4};
+}
+
 TColor TBitmap::Pixel(int x, int y) const {
     if (x < 0 || x >= FWidth || y < 0 || y >= FHeight) return clNone;
     std::uint32_t p = ScanLine(y)[x];

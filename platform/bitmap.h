@@ -4,6 +4,7 @@
 #include "canvas.h"
 #include "graphic.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -37,6 +38,16 @@ public:
     // Pixels are 0xAARRGGBB words; the alpha byte is always 0xFF.
     std::uint32_t* ScanLine(int y);
     const std::uint32_t* ScanLine(int y) const;
+    // Every row at once, for work over many rows: row y starts at Rows().First + y * Rows().Stride.
+    // Empty for an empty bitmap; the pointers last as ScanLine's do.
+    template <typename Pixel>
+    struct TRows {
+        Pixel* First = nullptr;
+        std::ptrdiff_t Stride = 0; // in pixels
+        Pixel* operator[](int y) const { return First + y * Stride; }
+    };
+    TRows<std::uint32_t> Rows();
+    TRows<const std::uint32_t> Rows() const;
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor c);
 

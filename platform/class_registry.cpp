@@ -105,9 +105,26 @@ std::string Lower(std::string_view s) {
 std::string_view FirstPart(std::string_view name) { return name.substr(0, name.find('.')); }
 } // namespace
 
+TClassInfo::TClassInfo(std::string name, TClassInfo* parent, std::function<TComponent*(TComponent*)> create)
+    : FName(std::move(name)), FParent(parent), FCreate(std::move(create)) {
+    if (!FParent) return;
+    FIndex = FParent->FIndex;
+    FParent->FChildren.push_back(this);
+}
+
 void TClassInfo::Add(TPropInfo p) {
-    FIndex[Lower(p.Name)] = FProps.size();
+    if (p.Name.size() > 64) throw Exception("property name " + p.Name.substr(0, 64) + "... is too long");
+    const std::string key = Lower(p.Name);
     FProps.push_back(std::move(p));
+    FOwnNames.insert(key);
+    FIndex[key] = &FProps.back();
+    for (TClassInfo* child : FChildren) child->Inherit(key, &FProps.back());
+}
+
+void TClassInfo::Inherit(const std::string& key, const TPropInfo* prop) {
+    if (FOwnNames.contains(key)) return;
+    FIndex[key] = prop;
+    for (TClassInfo* child : FChildren) child->Inherit(key, prop);
 }
 
 const TClassInfo* TClassInfo::Limiting() const {
@@ -117,25 +134,27 @@ const TClassInfo* TClassInfo::Limiting() const {
 }
 
 const TPropInfo* TClassInfo::FindProperty(const std::string& name) const {
-    const std::string key = Lower(name);
-    if (const TClassInfo* limiting = Limiting(); limiting && !limiting->FPublished.contains(std::string(FirstPart(key))))
+    // Property names are short; a longer one is no property at all.
+    char buffer[64];
+    if (name.size() > sizeof buffer) return nullptr;
+    for (size_t i = 0; i < name.size(); ++i) buffer[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+    const std::string_view key(buffer, name.size());
+    if (const TClassInfo* limiting = Limiting(); limiting && !limiting->FPublished.contains(FirstPart(key)))
         return nullptr;
-    for (const TClassInfo* c = this; c; c = c->FParent)
-        if (auto it = c->FIndex.find(key); it != c->FIndex.end()) return &c->FProps[it->second];
-    return nullptr;
+    auto it = FIndex.find(key);
+    return it == FIndex.end() ? nullptr : it->second;
 }
 
 TClassInfo& TClassInfo::Publish(std::initializer_list<const char*> names) {
-    std::unordered_set<std::string> published;
+    decltype(FPublished) published;
     for (const char* n : names) {
         const std::string key = Lower(n);
         bool known = false;
-        for (const TClassInfo* c = this; c && !known; c = c->FParent)
-            for (const auto& [k, index] : c->FIndex)
-                if (FirstPart(k) == key) {
-                    known = true;
-                    break;
-                }
+        for (const auto& [k, prop] : FIndex)
+            if (FirstPart(k) == key) {
+                known = true;
+                break;
+            }
         if (!known) throw Exception("class " + FName + " publishes " + n + ", which is no property of it");
         published.insert(key);
     }
@@ -146,11 +165,10 @@ TClassInfo& TClassInfo::Publish(std::initializer_list<const char*> names) {
 std::vector<std::string> TClassInfo::PublishedNames() const {
     const TClassInfo* limiting = Limiting();
     std::set<std::string> names;
-    for (const TClassInfo* c = this; c; c = c->FParent)
-        for (const TPropInfo& p : c->FProps) {
-            const std::string first(FirstPart(p.Name));
-            if (!limiting || limiting->FPublished.contains(Lower(first))) names.insert(first);
-        }
+    for (const auto& [key, prop] : FIndex) {
+        const std::string first(FirstPart(prop->Name));
+        if (!limiting || limiting->FPublished.contains(Lower(first))) names.insert(first);
+    }
     return {names.begin(), names.end()};
 }
 
@@ -159,8 +177,12 @@ TClassInfo& RegisterClassInfo(const std::string& name, const std::string& parent
     auto& registry = Registry();
     auto it = registry.find(name);
     if (it != registry.end()) return *it->second; // registered already; keep the first
-    const TClassInfo* parent = parentName.empty() ? nullptr : FindClassInfo(parentName);
-    if (!parentName.empty() && !parent) throw Exception("class " + name + " registered before " + parentName);
+    TClassInfo* parent = nullptr;
+    if (!parentName.empty()) {
+        auto p = registry.find(parentName);
+        if (p == registry.end()) throw Exception("class " + name + " registered before " + parentName);
+        parent = p->second.get();
+    }
     auto info = std::make_unique<TClassInfo>(name, parent, std::move(create));
     TClassInfo& ref = *info;
     registry.emplace(name, std::move(info));

@@ -6,9 +6,11 @@
 
 #include <any>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -70,8 +72,8 @@ struct TPropInfo {
 
 class TClassInfo {
 public:
-    TClassInfo(std::string name, const TClassInfo* parent, std::function<TComponent*(TComponent*)> create)
-        : FName(std::move(name)), FParent(parent), FCreate(std::move(create)) {}
+    // Inherits the parent's properties, and any the parent gains later.
+    TClassInfo(std::string name, TClassInfo* parent, std::function<TComponent*(TComponent*)> create);
 
     const std::string& Name() const { return FName; }
     const TClassInfo* Parent() const { return FParent; }
@@ -121,15 +123,26 @@ public:
 
 private:
     void Add(TPropInfo p);
+    // Takes an ancestor's property into the index, unless a nearer class has one of that name.
+    void Inherit(const std::string& key, const TPropInfo* prop);
     // The nearest class, this one or an ancestor, that limits its names; none if no class does.
     const TClassInfo* Limiting() const;
 
     std::string FName;
-    const TClassInfo* FParent;
+    TClassInfo* FParent;
     std::function<TComponent*(TComponent*)> FCreate;
-    std::vector<TPropInfo> FProps;
-    std::unordered_map<std::string, size_t> FIndex;  // the properties by their names in lower case
-    std::unordered_set<std::string> FPublished;      // the names published, in lower case
+    std::deque<TPropInfo> FProps; // the class's own properties, which keep their places
+    std::vector<TClassInfo*> FChildren;
+    // Looked up by string views, without making a string for each look-up.
+    struct TNameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Every property of the class, its own and its ancestors', by name in lower case: one look-up
+    // finds any of them.
+    std::unordered_map<std::string, const TPropInfo*, TNameHash, std::equal_to<>> FIndex;
+    std::unordered_set<std::string, TNameHash, std::equal_to<>> FOwnNames; // in lower case
+    std::unordered_set<std::string, TNameHash, std::equal_to<>> FPublished;     // the names published, in lower case
 };
 
 // The classes known to descriptions, by exact name.

@@ -164,8 +164,7 @@ private:
     std::unique_ptr<TBitmap> FBrightBitmap;
     // What lay under the circle at its first paint, kept while a look is still to be blended.
     std::unique_ptr<TBitmap> FBackground;
-    // For a circle that overlaps another: the board alone under it, and what it showed last.
-    std::unique_ptr<TBitmap> FBoardUnder;
+    // For a circle that overlaps another: what it showed last.
     std::unique_ptr<TBitmap> FShown;
     int FLooksDone = 0;
     bool FLooksDeferred = false; // the looks are to be made when first asked for

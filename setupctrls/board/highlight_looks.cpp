@@ -150,7 +150,6 @@ void TBoardHighlight::Paint() {
         PaintOverWhatIsUnder();
     } else {
         FShown.reset();
-        FBoardUnder.reset();
         Canvas().BlockCopy(0, 0, ChosenLook());
     }
     if (ShowsFocus()) {
@@ -184,13 +183,12 @@ void TBoardHighlight::PaintOverWhatIsUnder() {
     auto* board = static_cast<TBoardImage*>(Parent());
     const double ratio = FLooksRatio;
     auto device = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
-    if (!FBoardUnder || FBoardUnder->PixelRatio() != ratio) {
-        FBoardUnder = std::make_unique<TBitmap>();
-        ComposeBoardUnder(*FBoardUnder, ratio);
-        FBoardUnder->SetPixelRatio(ratio);
-    }
-    TBitmap under;
-    under.Assign(*FBoardUnder);
+    // Made in the bitmap it shows: the board under the circle, the circles painted before it over
+    // that, and its ring blended in place.
+    if (!FShown) FShown = std::make_unique<TBitmap>();
+    TBitmap& shown = *FShown;
+    ComposeBoardUnder(shown, ratio);
+    shown.SetPixelRatio(ratio);
     const TRect mine = BoundsRect();
     // The circles painted before this one that overlap it, as they show themselves now.
     std::vector<TControl*> earlierOnes;
@@ -203,12 +201,9 @@ void TBoardHighlight::PaintOverWhatIsUnder() {
         auto* other = static_cast<TBoardHighlight*>(c);
         if (!other->FRendered || other->FLooksRatio != ratio) continue;
         const TRect theirs = other->BoundsRect();
-        CopyPixels(other->ShownLook(), device(theirs.Left - mine.Left), device(theirs.Top - mine.Top), under);
+        CopyPixels(other->ShownLook(), device(theirs.Left - mine.Left), device(theirs.Top - mine.Top), shown);
     }
     const TLookChoice choice = ChooseLook();
-    if (!FShown) FShown = std::make_unique<TBitmap>();
-    FShown->SetPixelRatio(ratio);
-    FShown->SetSizeForOverwrite(under.Width(), under.Height());
-    BlendRings(under, {{FShown.get(), choice.Strength, choice.Glow}}, FRingColor, {Width(), Height(), ratio});
-    Canvas().BlockCopy(0, 0, *FShown);
+    BlendRings(shown, {{&shown, choice.Strength, choice.Glow}}, FRingColor, {Width(), Height(), ratio});
+    Canvas().BlockCopy(0, 0, shown);
 }

@@ -7,16 +7,18 @@
 void CopyPixels(const TBitmap& source, int x, int y, TBitmap& target) {
     const int fromX = std::max(0, x), toX = std::min(target.Width(), x + source.Width());
     const int fromY = std::max(0, y), toY = std::min(target.Height(), y + source.Height());
-    if (fromX >= toX) return;
-    for (int row = fromY; row < toY; ++row)
-        std::copy_n(source.ScanLine(row - y) + (fromX - x), toX - fromX, target.ScanLine(row) + fromX);
+    if (fromX >= toX || fromY >= toY) return;
+    const auto from = source.Rows();
+    const auto to = target.Rows();
+    for (int row = fromY; row < toY; ++row) std::copy_n(from[row - y] + (fromX - x), toX - fromX, to[row] + fromX);
 }
 
 void FillWithColour(TBitmap& target, TColor rgb) {
     if (target.Empty()) return;
     target.SetPixel(0, 0, rgb);
-    const std::uint32_t px = target.ScanLine(0)[0];
-    for (int y = 0; y < target.Height(); ++y) std::fill_n(target.ScanLine(y), target.Width(), px);
+    const auto rows = target.Rows();
+    const std::uint32_t px = rows[0][0];
+    for (int y = 0; y < target.Height(); ++y) std::fill_n(rows[y], target.Width(), px);
 }
 
 void ComposePictureUnder(TBitmap& under, const TRect& bounds, const TBitmap& picture, const TRect& pictureAt,

@@ -144,10 +144,12 @@ void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Look
     for (const TRingLook& look : Looks)
         if (look.Bitmap->Width() != w || look.Bitmap->Height() != h) return;
     // Every look starts as the background; the ellipse is then blended over it.
+    const auto background = Background.Rows();
     for (const TRingLook& look : Looks)
-        if (look.Bitmap != &Background)
-            for (int y = 0; y < h; ++y)
-                std::copy_n(Background.ScanLine(y), w, look.Bitmap->ScanLine(y));
+        if (look.Bitmap != &Background) {
+            const auto rows = look.Bitmap->Rows();
+            for (int y = 0; y < h; ++y) std::copy_n(background[y], w, rows[y]);
+        }
     if (Looks.size() == 0 || Grid.Width <= 1 || Grid.Height <= 1 || w <= 0 || h <= 0) return;
 
     const int savedRounding = std::fegetround();
@@ -197,9 +199,11 @@ void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Look
     // The rows' pixels, looked up once here: the rows are then worked on without touching the bitmaps.
     std::vector<const std::uint32_t*> sourceRows(static_cast<size_t>(h));
     std::vector<std::uint32_t*> lookRows(Looks.size() * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) sourceRows[static_cast<size_t>(y)] = Background.ScanLine(y);
-    for (size_t i = 0; i < Looks.size(); ++i)
-        for (int y = 0; y < h; ++y) lookRows[i * static_cast<size_t>(h) + static_cast<size_t>(y)] = Looks.begin()[i].Bitmap->ScanLine(y);
+    for (int y = 0; y < h; ++y) sourceRows[static_cast<size_t>(y)] = background[y];
+    for (size_t i = 0; i < Looks.size(); ++i) {
+        const auto rows = Looks.begin()[i].Bitmap->Rows();
+        for (int y = 0; y < h; ++y) lookRows[i * static_cast<size_t>(h) + static_cast<size_t>(y)] = rows[y];
+    }
 
     // Rows first..last-1, each on its own: the ring's strengths of the row (copied from its mirror
     // row where that was done in the same run), then every look's pixels of the row.
