@@ -188,7 +188,7 @@ BENCHMARK(FirstCompleteFrameOffscreen)->UseManualTime()->Iterations(41)->Unit(be
 BENCHMARK(FirstCompleteFrameXvfb)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
 BENCHMARK(InstructionsToFirstCompleteFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(InstructionsAtManyCircles)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(FirstFrameAtManyCircles)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrameAtManyCircles)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {

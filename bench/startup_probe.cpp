@@ -28,8 +28,11 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
+#include <string_view>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <sys/resource.h>
 
@@ -72,9 +75,9 @@ public:
         ReadComponent(Text, *this, "BOARD");
         SetWindowState(wsMaximized);
     }
-    static std::string Text;
+    static std::string_view Text;
 };
-std::string TGeneratedForm::Text;
+std::string_view TGeneratedForm::Text;
 
 // The platform's notices would only clutter the benchmark's report.
 void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
@@ -87,10 +90,15 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(Quiet);
     static TFirstPaint probe;
     if (board) {
-        std::ifstream in(argv[2]);
-        std::stringstream text;
-        text << in.rdbuf();
-        TGeneratedForm::Text = text.str();
+        // Mapped as the program's own description is, which lies in its file: the probe adds no
+        // copy of its own to what is measured.
+        const int fd = open(argv[2], O_RDONLY);
+        struct stat st {};
+        if (fd < 0 || fstat(fd, &st) != 0 || st.st_size <= 0) return 2;
+        void* mapped = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        close(fd);
+        if (mapped == MAP_FAILED) return 2;
+        TGeneratedForm::Text = std::string_view(static_cast<const char*>(mapped), static_cast<size_t>(st.st_size));
         int one = 1;
         TApplication app(one, argv);
         RegisterSetupProgram();

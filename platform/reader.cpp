@@ -37,13 +37,28 @@ struct TObjectRecord {
     std::vector<TObjectRecord> Children;
 };
 
+// Told of each object as it is read, so that it can be built at once and its record let go: its
+// header with the properties before its first child, then each property that follows a child,
+// then its end.
+class TObjectSink {
+public:
+    virtual void Begin(const TObjectRecord& Rec) = 0;
+    virtual void LateProperty(const TPropRecord& Prop) = 0;
+    virtual void End() = 0;
+
+protected:
+    ~TObjectSink() = default;
+};
+
 class TParser {
 public:
     TParser(std::string_view text, const std::string& source) : FText(text), FSource(source) {}
 
-    TObjectRecord ParseRoot() {
+    // The whole tree of records; with a sink, each object goes to the sink as it is read and the
+    // records are not kept.
+    TObjectRecord ParseRoot(TObjectSink* Sink = nullptr) {
         SkipSpace();
-        TObjectRecord root = ParseObject();
+        TObjectRecord root = ParseObject(Sink);
         SkipSpace();
         if (!AtEnd()) Fail("unexpected text after the final 'end'");
         return root;
@@ -97,7 +112,7 @@ private:
         ++FPos;
     }
 
-    TObjectRecord ParseObject() {
+    TObjectRecord ParseObject(TObjectSink* Sink) {
         if (++FDepth > MaxDepth) Fail("objects nested too deeply");
         TObjectRecord rec;
         rec.Line = FLine;
@@ -109,6 +124,13 @@ private:
         SkipBlanks();
         rec.ClassName = Ident(false);
         EndOfLine();
+        bool begun = false;
+        auto begin = [&] {
+            if (!Sink || begun) return;
+            begun = true;
+            Sink->Begin(rec);
+            rec.Props.clear();
+        };
         for (;;) {
             SkipSpace();
             if (AtEnd()) Fail("unexpected end of the description: 'end' expected for " + rec.Name);
@@ -121,18 +143,27 @@ private:
             }
             if (word == "object") {
                 FPos = save;
-                rec.Children.push_back(ParseObject());
+                begin();
+                if (Sink)
+                    ParseObject(Sink);
+                else
+                    rec.Children.push_back(ParseObject(nullptr));
                 continue;
             }
             TPropRecord prop;
-            prop.Name = word;
+            prop.Name = std::move(word);
             prop.Line = FLine;
             Expect('=', "'='");
             SkipBlanks();
             prop.Value = ParseValue();
             EndOfLine();
-            rec.Props.push_back(std::move(prop));
+            if (begun)
+                Sink->LateProperty(prop);
+            else
+                rec.Props.push_back(std::move(prop));
         }
+        begin();
+        if (Sink) Sink->End();
         --FDepth;
         return rec;
     }
@@ -403,19 +434,42 @@ struct TFixup {
     int Line;
 };
 
-class TBuilder {
+// Builds each object as the parser reads it: the root is the component given, every other object
+// a new component it owns, placed in the object that encloses it. References are resolved, and
+// every component told that it is loaded, once the whole description has been read.
+class TBuilder : public TObjectSink {
 public:
     TBuilder(TComponent& root, const TParser& parser) : FRoot(root), FParser(parser) {}
 
-    void Build(const TObjectRecord& rec) {
+    void Begin(const TObjectRecord& rec) override {
         const TClassInfo* info = FindClassInfo(rec.ClassName);
-        if (rec.ClassName != FRoot.ClassName() || !info)
-            FParser.FailAt(rec.Line, "the description is of class " + rec.ClassName + ", not " + FRoot.ClassName());
-        FRoot.SetComponentStateFlag(csLoading, true);
-        FLoaded.push_back(&FRoot);
-        Guard(rec.Line, [&] { FRoot.SetName(rec.Name); });
-        ApplyProps(FRoot, *info, rec);
-        for (const TObjectRecord& child : rec.Children) BuildChild(child, FRoot);
+        if (FOpen.empty()) {
+            if (rec.ClassName != FRoot.ClassName() || !info)
+                FParser.FailAt(rec.Line, "the description is of class " + rec.ClassName + ", not " + FRoot.ClassName());
+            FRoot.SetComponentStateFlag(csLoading, true);
+            FLoaded.push_back(&FRoot);
+            Guard(rec.Line, [&] { FRoot.SetName(rec.Name); });
+            FOpen.push_back({&FRoot, info, rec.ClassName});
+        } else {
+            if (!info || !info->CanCreate()) FParser.FailAt(rec.Line, "unknown class " + rec.ClassName);
+            TComponent* c = nullptr;
+            Guard(rec.Line, [&] { c = info->Create(&FRoot); });
+            c->SetComponentStateFlag(csLoading, true);
+            FLoaded.push_back(c);
+            Guard(rec.Line, [&] { c->SetName(rec.Name); });
+            TComponent& parent = *FOpen.back().Component;
+            Guard(rec.Line, [&] { Attach(*c, parent); });
+            FOpen.push_back({c, info, rec.ClassName});
+        }
+        for (const TPropRecord& p : rec.Props) ApplyProp(FOpen.back(), p);
+    }
+
+    void LateProperty(const TPropRecord& Prop) override { ApplyProp(FOpen.back(), Prop); }
+
+    void End() override { FOpen.pop_back(); }
+
+    // Resolves the references and tells every component, the root first, that it is loaded.
+    void Finish() {
         for (const TFixup& f : FFixups) {
             TComponent* target = SameText(f.Target, FRoot.Name()) ? &FRoot : FRoot.FindComponent(f.Target);
             if (!target) FParser.FailAt(f.Line, "unknown component '" + f.Target + "' in " + f.Prop->Name);
@@ -425,6 +479,13 @@ public:
     }
 
 private:
+    // An object being read: its component, its class and the class's name as written.
+    struct TOpen {
+        TComponent* Component;
+        const TClassInfo* Info;
+        std::string ClassName;
+    };
+
     template <typename F>
     void Guard(int line, F&& f) {
         try {
@@ -434,19 +495,6 @@ private:
         } catch (const std::exception& e) {
             FParser.FailAt(line, e.what());
         }
-    }
-
-    void BuildChild(const TObjectRecord& rec, TComponent& parent) {
-        const TClassInfo* info = FindClassInfo(rec.ClassName);
-        if (!info || !info->CanCreate()) FParser.FailAt(rec.Line, "unknown class " + rec.ClassName);
-        TComponent* c = nullptr;
-        Guard(rec.Line, [&] { c = info->Create(&FRoot); });
-        c->SetComponentStateFlag(csLoading, true);
-        FLoaded.push_back(c);
-        Guard(rec.Line, [&] { c->SetName(rec.Name); });
-        Guard(rec.Line, [&] { Attach(*c, parent); });
-        ApplyProps(*c, *info, rec);
-        for (const TObjectRecord& child : rec.Children) BuildChild(child, *c);
     }
 
     void Attach(TComponent& c, TComponent& parent) {
@@ -466,28 +514,25 @@ private:
         }
     }
 
-    void ApplyProps(TComponent& c, const TClassInfo& info, const TObjectRecord& rec) {
-        for (const TPropRecord& p : rec.Props) {
-            const TPropInfo* prop = info.FindProperty(p.Name);
-            if (!prop) FParser.FailAt(p.Line, "unknown property " + p.Name + " of class " + rec.ClassName);
-            switch (prop->Kind) {
-            case TPropKind::Value:
-                Guard(p.Line, [&] { prop->SetValue(c, p.Value); });
-                break;
-            case TPropKind::Reference:
-                if (p.Value.ValueKind != TValue::Kind::Ident)
-                    FParser.FailAt(p.Line, "component name expected for " + p.Name);
-                FFixups.push_back({&c, prop, p.Value.Str, p.Line});
-                break;
-            case TPropKind::Event: {
-                if (p.Value.ValueKind != TValue::Kind::Ident)
-                    FParser.FailAt(p.Line, "handler name expected for " + p.Name);
-                std::any handler = FRoot.MethodAddress(p.Value.Str);
-                if (!handler.has_value()) FParser.FailAt(p.Line, "unknown handler " + p.Value.Str);
-                Guard(p.Line, [&] { prop->SetEvent(c, handler); });
-                break;
-            }
-            }
+    void ApplyProp(const TOpen& open, const TPropRecord& p) {
+        TComponent& c = *open.Component;
+        const TPropInfo* prop = open.Info->FindProperty(p.Name);
+        if (!prop) FParser.FailAt(p.Line, "unknown property " + p.Name + " of class " + open.ClassName);
+        switch (prop->Kind) {
+        case TPropKind::Value:
+            Guard(p.Line, [&] { prop->SetValue(c, p.Value); });
+            break;
+        case TPropKind::Reference:
+            if (p.Value.ValueKind != TValue::Kind::Ident) FParser.FailAt(p.Line, "component name expected for " + p.Name);
+            FFixups.push_back({&c, prop, p.Value.Str, p.Line});
+            break;
+        case TPropKind::Event: {
+            if (p.Value.ValueKind != TValue::Kind::Ident) FParser.FailAt(p.Line, "handler name expected for " + p.Name);
+            std::any handler = FRoot.MethodAddress(p.Value.Str);
+            if (!handler.has_value()) FParser.FailAt(p.Line, "unknown handler " + p.Value.Str);
+            Guard(p.Line, [&] { prop->SetEvent(c, handler); });
+            break;
+        }
         }
     }
 
@@ -495,6 +540,7 @@ private:
     const TParser& FParser;
     std::vector<TComponent*> FLoaded;
     std::vector<TFixup> FFixups;
+    std::vector<TOpen> FOpen; // the objects being read, outermost first
 };
 
 std::map<std::string, std::string_view>& Resources() {
@@ -506,8 +552,9 @@ std::map<std::string, std::string_view>& Resources() {
 
 void ReadComponent(std::string_view text, TComponent& Root, const std::string& SourceName) {
     TParser parser(text, SourceName);
-    TObjectRecord root = parser.ParseRoot();
-    TBuilder(Root, parser).Build(root);
+    TBuilder builder(Root, parser);
+    parser.ParseRoot(&builder);
+    builder.Finish();
 }
 
 namespace {

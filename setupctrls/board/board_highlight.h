@@ -121,6 +121,9 @@ public:
     void MenuEntryClick(TObject* Sender);
     // "&Options", "&Settings" or "&Calibration".
     const char* KindCaption() const;
+    // The top-level kind menu of this circle and its entry there, or none.
+    TMenuItem* KindMenu() const;
+    TMenuItem* MenuEntry() const;
 
 protected:
     void CMMouseEnter(TMessage& Message) override;
@@ -148,9 +151,6 @@ private:
     // draws its photograph at device resolution, else 1.
     double LooksRatioFor(double ScreenRatio) const;
     bool ParentIsBoardImage() const;
-    // The top-level kind menu of this circle and its entry, or none.
-    TMenuItem* KindMenu() const;
-    TMenuItem* MenuEntry() const;
     void StepTour(int Step);
     // Opens the popup as the mouse would, pins it and lets the mouse go.
     void OpenPinned();

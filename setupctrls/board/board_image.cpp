@@ -150,29 +150,29 @@ std::string TBoardImage::AccessibleName() const {
 std::vector<TControl*> TBoardImage::FocusOrder() const {
     std::vector<TControl*> rest = TCustomPanel::FocusOrder();
     if (!FMenu) return rest;
-    // The circles by their entry (kind menu and title), each list in the board's order: one pass
-    // over the circles and one over the menus, however many there are.
-    std::unordered_map<std::string, std::vector<TControl*>> byEntry;
-    auto key = [](const std::string& kind, const std::string& title) { return kind + '\n' + title; };
+    // The circles by their menu entry, each list in the board's order: one pass over the circles
+    // and one over the menus, however many there are.
+    std::unordered_map<const TMenuItem*, std::vector<TControl*>> byEntry;
     for (TControl* c : rest)
-        if (auto* circle = dynamic_cast<TBoardHighlight*>(c)) byEntry[key(circle->KindCaption(), circle->Title())].push_back(c);
+        if (auto* circle = dynamic_cast<TBoardHighlight*>(c))
+            if (const TMenuItem* entry = circle->MenuEntry()) byEntry[entry].push_back(c);
     std::vector<TControl*> order;
-    std::unordered_set<const TControl*> placed;
+    order.reserve(rest.size());
     TMenuItem* bar = FMenu->Items();
     for (int k = 0; k < bar->Count(); ++k) {
         TMenuItem* kind = bar->Items(k);
-        for (int e = 0; e < kind->Count(); ++e) {
-            auto it = byEntry.find(key(kind->Caption(), kind->Items(e)->Caption()));
-            if (it == byEntry.end()) continue;
-            for (TControl* c : it->second) {
-                order.push_back(c);
-                placed.insert(c);
+        for (int e = 0; e < kind->Count(); ++e)
+            if (auto it = byEntry.find(kind->Items(e)); it != byEntry.end()) {
+                order.insert(order.end(), it->second.begin(), it->second.end());
+                byEntry.erase(it); // placed: an entry that stands twice places its circles once
             }
-            byEntry.erase(it); // an entry that stands twice places its circles once
-        }
     }
-    for (TControl* c : rest)
-        if (!placed.contains(c)) order.push_back(c);
+    // The rest (no entry, or one the menus do not show), after them in the board's order.
+    for (TControl* c : rest) {
+        auto* circle = dynamic_cast<TBoardHighlight*>(c);
+        const TMenuItem* entry = circle ? circle->MenuEntry() : nullptr;
+        if (!entry || byEntry.contains(entry)) order.push_back(c);
+    }
     return order;
 }
 
