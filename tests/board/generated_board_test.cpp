@@ -146,10 +146,6 @@ TEST_F(GeneratedBoardTest, MenusAndTheTourHoldEveryCircleOfABoardLargerThanTheWi
     }
 }
 
-} // namespace
-
-namespace {
-
 // Looks are made ahead on another core only for the circles the first paint draws (those on the
 // part of a large photograph that the window shows), and each of those takes its own there; the
 // circles further out are made when they are first painted.
