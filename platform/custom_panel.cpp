@@ -35,6 +35,20 @@ void TCustomPanel::SetBorderWidth(int v) {
     Invalidate();
 }
 
+namespace {
+// One line round the rectangle's edge, the top and left in one colour, the bottom and right in the
+// other; the rectangle then shrinks to inside the line.
+void DrawEdge(QPainter& p, QRect& r, const QColor& TopLeft, const QColor& BottomRight) {
+    p.setPen(TopLeft);
+    p.drawLine(r.left(), r.top(), r.right(), r.top());
+    p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+    p.setPen(BottomRight);
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    r.adjust(1, 1, -1, -1);
+}
+} // namespace
+
 void TCustomPanel::SetBorderStyle(TBorderStyle v) {
     if (v != bsNone && v != bsSingle) throw Exception("a panel's border is bsNone or bsSingle");
     if (v == FBorderStyle) return;
@@ -54,28 +68,13 @@ void TCustomPanel::Paint() {
         }
         QColor light = cut == bvRaised ? QColor(255, 255, 255) : QColor(128, 128, 128);
         QColor dark = cut == bvRaised ? QColor(128, 128, 128) : QColor(255, 255, 255);
-        for (int i = 0; i < FBevelWidth && r.width() > 1 && r.height() > 1; ++i) {
-            p->setPen(light);
-            p->drawLine(r.left(), r.top(), r.right(), r.top());
-            p->drawLine(r.left(), r.top(), r.left(), r.bottom());
-            p->setPen(dark);
-            p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-            p->drawLine(r.right(), r.top(), r.right(), r.bottom());
-            r.adjust(1, 1, -1, -1);
-        }
+        for (int i = 0; i < FBevelWidth && r.width() > 1 && r.height() > 1; ++i) DrawEdge(*p, r, light, dark);
     };
     if (FBorderStyle == bsSingle) {
         // A sunken edge: shadow and dark shadow above and to the left, highlight and light below
         // and to the right; without Ctl3D, one line in the window frame's colour.
         auto edge = [&](QColor topLeft, QColor bottomRight) {
-            if (r.width() < 2 || r.height() < 2) return;
-            p->setPen(topLeft);
-            p->drawLine(r.left(), r.top(), r.right(), r.top());
-            p->drawLine(r.left(), r.top(), r.left(), r.bottom());
-            p->setPen(bottomRight);
-            p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-            p->drawLine(r.right(), r.top(), r.right(), r.bottom());
-            r.adjust(1, 1, -1, -1);
+            if (r.width() > 1 && r.height() > 1) DrawEdge(*p, r, topLeft, bottomRight);
         };
         if (Ctl3D()) {
             edge(ToQColor(clBtnShadow), ToQColor(clBtnHighlight));

@@ -114,6 +114,16 @@ int TBoardImage::PaintPosition(const TControl* Child) const {
     return it == FPaintPositions.end() ? -1 : it->second;
 }
 
+std::vector<TControl*> TBoardImage::OverlappingPaintedBefore(const TControl* Circle) const {
+    std::vector<TControl*> earlier;
+    const int position = PaintPosition(Circle);
+    for (TControl* c : OverlappingCircles(Circle))
+        if (PaintPosition(c) < position) earlier.push_back(c);
+    std::sort(earlier.begin(), earlier.end(),
+              [&](TControl* a, TControl* b) { return PaintPosition(a) < PaintPosition(b); });
+    return earlier;
+}
+
 TControl* TBoardImage::ControlAtPos(TPoint p) const {
     TControl* front = TCustomPanel::ControlAtPos(p);
     if (!front) return nullptr;

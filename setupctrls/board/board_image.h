@@ -91,6 +91,8 @@ public:
     const std::vector<TControl*>& OverlappingCircles(const TControl* Circle) const;
     // Where the child stands in the paint order (lower is painted first).
     int PaintPosition(const TControl* Child) const;
+    // The circles that overlap the circle and are painted before it, in the order they are painted.
+    std::vector<TControl*> OverlappingPaintedBefore(const TControl* Circle) const;
 
     // --- keyboard and assistive technology
     // The photograph is an image; without a name of its own it is "Photograph of the card".

@@ -36,14 +36,7 @@ void TBoardHighlight::RenderLooks(double Ratio) {
     ComposeBoardUnder(under, Ratio);
     if (w > 0 && h > 0) {
         if (board) {
-            // The circles painted before this one that overlap it, in the order they are painted.
-            std::vector<TControl*> earlierOnes;
-            const int mine = board->PaintPosition(this);
-            for (TControl* c : board->OverlappingCircles(this))
-                if (board->PaintPosition(c) < mine) earlierOnes.push_back(c);
-            std::sort(earlierOnes.begin(), earlierOnes.end(),
-                      [&](TControl* a, TControl* b) { return board->PaintPosition(a) < board->PaintPosition(b); });
-            for (TControl* c : earlierOnes) {
+            for (TControl* c : board->OverlappingPaintedBefore(this)) {
                 auto* earlier = static_cast<TBoardHighlight*>(c);
                 if (!earlier->FRendered || earlier->FLooksRatio != Ratio) continue;
                 TRect a = earlier->BoundsRect(), b = BoundsRect();
@@ -191,13 +184,7 @@ void TBoardHighlight::PaintOverWhatIsUnder() {
     shown.SetPixelRatio(ratio);
     const TRect mine = BoundsRect();
     // The circles painted before this one that overlap it, as they show themselves now.
-    std::vector<TControl*> earlierOnes;
-    const int position = board->PaintPosition(this);
-    for (TControl* c : board->OverlappingCircles(this))
-        if (board->PaintPosition(c) < position) earlierOnes.push_back(c);
-    std::sort(earlierOnes.begin(), earlierOnes.end(),
-              [&](TControl* a, TControl* b) { return board->PaintPosition(a) < board->PaintPosition(b); });
-    for (TControl* c : earlierOnes) {
+    for (TControl* c : board->OverlappingPaintedBefore(this)) {
         auto* other = static_cast<TBoardHighlight*>(c);
         if (!other->FRendered || other->FLooksRatio != ratio) continue;
         const TRect theirs = other->BoundsRect();
