@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "form.h"
+#include "held_keys.h"
 #include "peers.h"
 #include "win_control.h"
 #include "qt_util.h"
@@ -42,6 +43,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     WindowManager::Install();
     Accessibility::Install();
     TWinControl::WatchKeyboardCues();
+    HeldKeys::Install();
     Application = this;
     FScreen = std::make_unique<TScreen>(nullptr);
     Screen = FScreen.get();

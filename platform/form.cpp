@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "application.h"
+#include "held_keys.h"
 #include "menus.h"
 #include "peers.h"
 #include "qt_util.h"
@@ -90,7 +91,7 @@ void TFormWindow::keyPressEvent(QKeyEvent* e) {
     bool cancel = e->key() == Qt::Key_Escape;
     bool confirm = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     bool handled = false;
-    if (e->isAutoRepeat()) cancel = confirm = false; // a held key presses once
+    if (HeldKeys::Repeats(e)) cancel = confirm = false; // a held key presses once
     if (cancel || confirm) Protected(FForm, [&] { handled = FForm->PressDialogKey(cancel); });
     if (!handled) QWidget::keyPressEvent(e);
 }

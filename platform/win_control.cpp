@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "application.h"
 #include "graphic_control.h"
+#include "held_keys.h"
 #include "menus.h"
 #include "peers.h"
 #include "qt_util.h"
@@ -578,7 +579,7 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
         std::uint16_t key = KeyFrom(ke->key());
         if (!key) return false;
         // A held Return or Space presses once: its repeats would press whatever took the focus.
-        if (ke->isAutoRepeat() && (key == VK_RETURN || key == VK_SPACE)) {
+        if (HeldKeys::Repeats(ke) && (key == VK_RETURN || key == VK_SPACE)) {
             ke->accept();
             return true;
         }

@@ -17,6 +17,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -179,6 +181,21 @@ TEST_F(MainFormTest, PhotographSwitchesAndPositionBoxAreNamedForScreenReaders) {
     EXPECT_EQ(Form->DipSwitch1->Value(), 1u);
     EXPECT_EQ(dip->text(QAccessible::Value), "Switch 1 off, switch 2 on");
     EXPECT_EQ(combo->text(QAccessible::Value), "Position 2");
+
+    // A held Space steps the switches once, its repeats flagged or not; after the release it
+    // steps again.
+    auto send = [&](QEvent::Type type, bool flagged) {
+        QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), flagged);
+        QApplication::sendEvent(Form->switchPanel->Widget(), &e);
+    };
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyPress, true);
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyRelease, false);
+    EXPECT_EQ(Form->DipSwitch1->Value(), 2u);
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyRelease, false);
+    EXPECT_EQ(Form->DipSwitch1->Value(), 3u);
 }
 
 // The description's File and Help, with the kind menus the circles added when the board was

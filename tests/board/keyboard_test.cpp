@@ -7,8 +7,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -27,6 +30,7 @@ protected:
     }
     ~BoardKeyboardTest() override { TWinControl::SetKeyboardCues(false); }
 
+public:
     void Key(Qt::Key key) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Board->Widget();
         QTest::keyClick(target, key);
@@ -87,6 +91,95 @@ TEST_F(BoardKeyboardTest, ReturnAndSpacePressTheFocusedCircleAndEscapeComesBackT
     Key(Qt::Key_Space);
     EXPECT_FALSE(OptionA->Popup()->Visible());
     EXPECT_FALSE(OptionA->PopupPinned());
+}
+
+// A circle whose popup the mouse opened (not pinned) is pinned by a press, from the keyboard or
+// from assistive technology: the popup stays when the mouse leaves, its entry is checked and the
+// circle says it is pinned.
+TEST_F(BoardKeyboardTest, PressingACircleWhosePopupIsOpenButNotPinnedPinsIt) {
+    const struct {
+        const char* How;
+        std::function<void(BoardKeyboardTest&)> Press;
+    } ways[] = {
+        {"Return", [](BoardKeyboardTest& t) { t.Key(Qt::Key_Return); }},
+        {"Space", [](BoardKeyboardTest& t) { t.Key(Qt::Key_Space); }},
+        {"the press action", [](BoardKeyboardTest& t) { t.OptionA->DoDefaultAction(); }},
+    };
+    for (const auto& way : ways) {
+        Board->SetFocus();
+        ASSERT_TRUE(WaitUntil([&] { return Board->Focused(); })) << way.How;
+        Key(Qt::Key_End);
+        ASSERT_EQ(Focused(), OptionA);
+        Enter(OptionA); // the pointer rests on the circle
+        ASSERT_NE(OptionA->Popup(), nullptr);
+        ASSERT_TRUE(OptionA->Popup()->Visible()) << way.How;
+        ASSERT_FALSE(OptionA->PopupPinned()) << way.How;
+        way.Press(*this);
+        EXPECT_TRUE(OptionA->Popup()->Visible()) << way.How;
+        EXPECT_TRUE(OptionA->PopupPinned()) << way.How;
+        EXPECT_TRUE(Entry("&Options", "Option A")->Checked()) << way.How;
+        EXPECT_TRUE(OptionA->AccessibleState().Contains(asChecked)) << way.How;
+        EXPECT_EQ(OptionA->AccessibleDescription(), "option, pinned") << way.How;
+        LeaveElsewhere(OptionA);
+        EXPECT_TRUE(OptionA->Popup()->Visible()) << way.How << ": the pinned popup stays";
+        OptionA->Popup()->Close();
+        ASSERT_FALSE(OptionA->Popup()->Visible());
+    }
+}
+
+// A held key presses once, on the board and in a popup: the first press counts, and the presses
+// that follow while the key is down do not, whether the platform flags them as repeats or not.
+TEST_F(BoardKeyboardTest, AHeldKeyPressesOnce) {
+    // Press, a flagged repeat, an unflagged repeat, then the release: each to the window that has
+    // the keyboard at that moment, as the keys go.
+    auto hold = [this](Qt::Key key) {
+        auto send = [this, key](QEvent::Type type, bool flagged) {
+            // Between two windows the board is the one that gets the keyboard next.
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Board->Widget();
+            QKeyEvent e(type, key, Qt::NoModifier, QString(), flagged);
+            QApplication::sendEvent(target, &e);
+        };
+        send(QEvent::KeyPress, false);
+        send(QEvent::KeyPress, true);
+        send(QEvent::KeyPress, false);
+        send(QEvent::KeyRelease, false);
+    };
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        Board->SetFocus();
+        ASSERT_TRUE(WaitUntil([&] { return Board->Focused(); }));
+        Key(Qt::Key_End);
+        ASSERT_EQ(Focused(), OptionA);
+        hold(key); // a second press would close the popup the first one pinned
+        ASSERT_NE(OptionA->Popup(), nullptr);
+        EXPECT_TRUE(OptionA->Popup()->Visible()) << "held key " << key << " on the board";
+        EXPECT_TRUE(OptionA->PopupPinned()) << "held key " << key << " on the board";
+        OptionA->Popup()->Close();
+    }
+    // In a popup the keyboard starts on Previous: a held Enter steps back once (to Option B), and a
+    // held Esc closes the popup, its repeats not pressing the circle the board has again.
+    OptionA->Press();
+    ASSERT_TRUE(WaitUntil([&] { return OptionA->Popup()->Active(); }));
+    hold(Qt::Key_Return);
+    ASSERT_NE(OptionB->Popup(), nullptr);
+    EXPECT_TRUE(OptionB->Popup()->Visible());
+    EXPECT_FALSE(OptionA->Popup()->Visible());
+    OptionB->Popup()->Close();
+    OptionA->Press();
+    ASSERT_TRUE(WaitUntil([&] { return OptionA->Popup()->Active(); }));
+    hold(Qt::Key_Escape);
+    EXPECT_FALSE(OptionA->Popup()->Visible());
+    ProcessEventsFor(50);
+    EXPECT_FALSE(OptionA->Popup()->Visible());
+    EXPECT_FALSE(OptionB->Popup()->Visible());
+    // Released in between, each press counts.
+    Board->SetFocus();
+    ASSERT_TRUE(WaitUntil([&] { return Board->Focused(); }));
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(OptionA->PopupPinned());
+    Board->SetFocus();
+    ASSERT_TRUE(WaitUntil([&] { return Board->Focused(); }));
+    Key(Qt::Key_Space);
+    EXPECT_FALSE(OptionA->Popup()->Visible());
 }
 
 // The focused circle shows its bright look and a black-and-white frame, but only once the keyboard

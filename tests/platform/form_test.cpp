@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -263,6 +264,31 @@ TEST(FormKeys, EnterPressesTheFocusedButtonElseTheDefault) {
         pressed.clear();
         EXPECT_TRUE(form->PressDialogKey(c.Cancel));
         EXPECT_EQ(pressed, c.Pressed);
+    }
+    // A held Enter or Esc presses once: its repeats, flagged or not, press nothing until it is
+    // released; pressed again after the release, it counts again.
+    int presses = 0;
+    struct TCounter {
+        int* Count;
+        void Click(TObject*) { ++*Count; }
+    } counter{&presses};
+    for (TButton* b : {ok, other, cancel}) b->OnClick = TNotifyEvent::Of<&TCounter::Click>(&counter);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        form->FocusControl(other);
+        ASSERT_TRUE(WaitUntil([&] { return other->Focused(); }));
+        presses = 0;
+        auto send = [&](QEvent::Type type, bool flagged) {
+            QKeyEvent e(type, key, Qt::NoModifier, QString(), flagged);
+            QApplication::sendEvent(form->Widget(), &e);
+        };
+        send(QEvent::KeyPress, false);
+        send(QEvent::KeyPress, true);
+        send(QEvent::KeyPress, false);
+        send(QEvent::KeyRelease, false);
+        EXPECT_EQ(presses, 1) << "held key " << key;
+        send(QEvent::KeyPress, false);
+        send(QEvent::KeyRelease, false);
+        EXPECT_EQ(presses, 2) << "key " << key << " pressed again";
     }
 }
 
