@@ -7,15 +7,22 @@
 //                                  on the screen, or on a picture
 //   screen_probe uniform-blocks X Y W H   prints the percentage of the rectangle's 2 x 2 blocks,
 //                                  aligned on (X, Y), whose four pixels are one colour
-//   screen_probe differences X Y W H FILE.png FX FY   prints how many pixels of that screen
-//                                  rectangle differ from the picture's rectangle at (FX, FY)
+//   screen_probe differences X Y W H FILE FX FY [TOLERANCE [EX EY EW EH]...]   prints how many
+//                                  pixels of that screen rectangle differ from the picture's
+//                                  rectangle at (FX, FY) (any picture the toolkit reads, a JPEG
+//                                  too): by more than TOLERANCE in a channel (default 0), leaving
+//                                  out the given rectangles (relative to the screen rectangle)
+//   screen_probe pixels X Y [X Y]...   prints "R G B" of each screen pixel, one line each
+//   screen_probe picture-pixels FILE X Y [X Y]...   the same for a picture's pixels
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 bool IsSolderMask(QRgb p) { return qGreen(p) > qRed(p) + 30 && qGreen(p) > qBlue(p) + 15 && qGreen(p) > 50; }
@@ -48,7 +55,8 @@ void PrintBoardBox(const QImage& img) {
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: screen_probe save FILE.png | region-hash X Y W H | board-box [FILE.png] | "
-                             "uniform-blocks X Y W H | differences X Y W H FILE.png FX FY\n");
+                             "uniform-blocks X Y W H | differences X Y W H FILE FX FY [TOLERANCE [EX EY EW EH]...] | "
+                             "pixels X Y [X Y]... | picture-pixels FILE X Y [X Y]...\n");
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -57,6 +65,20 @@ int main(int argc, char** argv) {
         if (picture.isNull()) return 1;
         PrintBoardBox(picture.convertToFormat(QImage::Format_RGB32));
         return 0;
+    }
+    auto printPixels = [](const QImage& image, int first, int argc, char** argv) {
+        for (int i = first; i + 1 < argc; i += 2) {
+            const int x = std::atoi(argv[i]), y = std::atoi(argv[i + 1]);
+            if (!image.valid(x, y)) return 1;
+            const QRgb p = image.pixel(x, y);
+            std::printf("%d %d %d\n", qRed(p), qGreen(p), qBlue(p));
+        }
+        return 0;
+    };
+    if (std::strcmp(argv[1], "picture-pixels") == 0 && argc >= 5 && argc % 2 == 1) {
+        QImage picture(argv[2]);
+        if (picture.isNull()) return 1;
+        return printPixels(picture.convertToFormat(QImage::Format_RGB32), 3, argc, argv);
     }
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return 1;
@@ -73,21 +95,30 @@ int main(int argc, char** argv) {
         std::printf("%ld\n", blocks ? uniform * 100 / blocks : 100);
         return 0;
     }
-    if (std::strcmp(argv[1], "differences") == 0 && argc == 9) {
+    if (std::strcmp(argv[1], "differences") == 0 && argc >= 9 && (argc == 9 || (argc - 10) % 4 == 0)) {
         const int x0 = std::atoi(argv[2]), y0 = std::atoi(argv[3]), w = std::atoi(argv[4]), h = std::atoi(argv[5]);
         QImage picture = QImage(argv[6]).convertToFormat(QImage::Format_RGB32);
         const int fx = std::atoi(argv[7]), fy = std::atoi(argv[8]);
+        const int tolerance = argc > 9 ? std::atoi(argv[9]) : 0;
+        std::vector<QRect> left;
+        for (int i = 10; i + 3 < argc; i += 4)
+            left.emplace_back(std::atoi(argv[i]), std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3]));
         if (picture.isNull()) return 1;
+        auto near = [tolerance](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+                   std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+        };
         long differ = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
+                if (std::any_of(left.begin(), left.end(), [&](const QRect& r) { return r.contains(x, y); })) continue;
                 const bool onScreen = shot.valid(x0 + x, y0 + y), inPicture = picture.valid(fx + x, fy + y);
-                if (!onScreen || !inPicture || (shot.pixel(x0 + x, y0 + y) & 0xFFFFFF) != (picture.pixel(fx + x, fy + y) & 0xFFFFFF))
-                    ++differ;
+                if (!onScreen || !inPicture || !near(shot.pixel(x0 + x, y0 + y), picture.pixel(fx + x, fy + y))) ++differ;
             }
         std::printf("%ld\n", differ);
         return 0;
     }
+    if (std::strcmp(argv[1], "pixels") == 0 && argc >= 4 && argc % 2 == 0) return printPixels(shot, 2, argc, argv);
     if (std::strcmp(argv[1], "save") == 0 && argc == 3) return shot.save(argv[2], "PNG") ? 0 : 1;
     if (std::strcmp(argv[1], "region-hash") == 0 && argc == 6) {
         QImage region = shot.copy(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
