@@ -8,6 +8,7 @@ namespace HeldKeys {
 // Watches every key press and release of the application; called once it exists.
 void Install();
 // Whether the key press now being delivered repeats a key that is held down: flagged as a repeat,
-// or pressed again with no release in between.
+// or the key pressed last pressed again, with no release in between, within a second of its last
+// press or repeat.
 bool Repeats(const QKeyEvent* e);
 } // namespace HeldKeys

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -130,47 +131,62 @@ TEST_F(BoardKeyboardTest, PressingACircleWhosePopupIsOpenButNotPinnedPinsIt) {
 // A held key presses once, on the board and in a popup: the first press counts, and the presses
 // that follow while the key is down do not, whether the platform flags them as repeats or not.
 TEST_F(BoardKeyboardTest, AHeldKeyPressesOnce) {
-    // Press, a flagged repeat, an unflagged repeat, then the release: each to the window that has
-    // the keyboard at that moment, as the keys go.
-    auto hold = [this](Qt::Key key) {
-        auto send = [this, key](QEvent::Type type, bool flagged) {
+    // Press, a flagged repeat, an unflagged repeat, then the release: each to whatever has the
+    // keyboard at that moment, as the keys go; handed to the widget, or through the window system
+    // (to the toolkit's window, which hands it on to the widget).
+    bool throughWindows = false;
+    auto hold = [&](Qt::Key key) {
+        auto send = [&](bool press, bool flagged) {
             // Between two windows the board is the one that gets the keyboard next.
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Board->Widget();
-            QKeyEvent e(type, key, Qt::NoModifier, QString(), flagged);
+            if (throughWindows) {
+                QWindow* window = target->window()->windowHandle();
+                QTest::simulateEvent(window, press, key, Qt::NoModifier, QString(), flagged);
+                return;
+            }
+            QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, QString(), flagged);
             QApplication::sendEvent(target, &e);
         };
-        send(QEvent::KeyPress, false);
-        send(QEvent::KeyPress, true);
-        send(QEvent::KeyPress, false);
-        send(QEvent::KeyRelease, false);
+        send(true, false);
+        send(true, true);
+        send(true, false);
+        send(false, false);
     };
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-        Board->SetFocus();
-        ASSERT_TRUE(WaitUntil([&] { return Board->Focused(); }));
-        Key(Qt::Key_End);
-        ASSERT_EQ(Focused(), OptionA);
-        hold(key); // a second press would close the popup the first one pinned
-        ASSERT_NE(OptionA->Popup(), nullptr);
-        EXPECT_TRUE(OptionA->Popup()->Visible()) << "held key " << key << " on the board";
-        EXPECT_TRUE(OptionA->PopupPinned()) << "held key " << key << " on the board";
-        OptionA->Popup()->Close();
+    for (bool windows : {false, true}) {
+        throughWindows = windows;
+        const char* path = windows ? "through the window system" : "to the widget";
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+            Form->SetFocus();
+            ASSERT_TRUE(WaitUntil([&] { return Form->Active(); })) << path;
+            Board->SetFocus();
+            ASSERT_TRUE(WaitUntil([&] { return Board->Focused(); })) << path;
+            Key(Qt::Key_End);
+            ASSERT_EQ(Focused(), OptionA);
+            hold(key); // a second press would close the popup the first one pinned
+            ASSERT_NE(OptionA->Popup(), nullptr);
+            EXPECT_TRUE(OptionA->Popup()->Visible()) << "held key " << key << " on the board, " << path;
+            EXPECT_TRUE(OptionA->PopupPinned()) << "held key " << key << " on the board, " << path;
+            OptionA->Popup()->Close();
+        }
+        // In a popup the keyboard starts on Previous: a held Enter steps back once (to Option B),
+        // and a held Esc closes the popup, its repeats not pressing the circle the board has again.
+        Form->SetFocus();
+        ASSERT_TRUE(WaitUntil([&] { return Form->Active(); })) << path;
+        OptionA->Press();
+        ASSERT_TRUE(WaitUntil([&] { return OptionA->Popup()->Active(); })) << path;
+        hold(Qt::Key_Return);
+        ASSERT_NE(OptionB->Popup(), nullptr);
+        EXPECT_TRUE(OptionB->Popup()->Visible()) << path;
+        EXPECT_FALSE(OptionA->Popup()->Visible()) << path;
+        OptionB->Popup()->Close();
+        OptionA->Press();
+        ASSERT_TRUE(WaitUntil([&] { return OptionA->Popup()->Active(); }));
+        hold(Qt::Key_Escape);
+        EXPECT_FALSE(OptionA->Popup()->Visible()) << path;
+        ProcessEventsFor(50);
+        EXPECT_FALSE(OptionA->Popup()->Visible()) << path;
+        EXPECT_FALSE(OptionB->Popup()->Visible()) << path;
     }
-    // In a popup the keyboard starts on Previous: a held Enter steps back once (to Option B), and a
-    // held Esc closes the popup, its repeats not pressing the circle the board has again.
-    OptionA->Press();
-    ASSERT_TRUE(WaitUntil([&] { return OptionA->Popup()->Active(); }));
-    hold(Qt::Key_Return);
-    ASSERT_NE(OptionB->Popup(), nullptr);
-    EXPECT_TRUE(OptionB->Popup()->Visible());
-    EXPECT_FALSE(OptionA->Popup()->Visible());
-    OptionB->Popup()->Close();
-    OptionA->Press();
-    ASSERT_TRUE(WaitUntil([&] { return OptionA->Popup()->Active(); }));
-    hold(Qt::Key_Escape);
-    EXPECT_FALSE(OptionA->Popup()->Visible());
-    ProcessEventsFor(50);
-    EXPECT_FALSE(OptionA->Popup()->Visible());
-    EXPECT_FALSE(OptionB->Popup()->Visible());
     // Released in between, each press counts.
     Board->SetFocus();
     ASSERT_TRUE(WaitUntil([&] { return Board->Focused(); }));

@@ -166,6 +166,8 @@ TEST_F(PopupTest, DoneCloseBoxAndCheckedEntryAllCloseUncheckAndUnlight) {
         {"Escape", [&] {
              QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
              QApplication::sendEvent(c->Popup()->Widget(), &esc);
+             QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : c->Popup()->Widget(), &up);
          }},
         // A window manager that minimises a tool window anyway: it would have no way back.
         {"minimise", [&] {

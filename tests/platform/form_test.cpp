@@ -289,6 +289,14 @@ TEST(FormKeys, EnterPressesTheFocusedButtonElseTheDefault) {
         send(QEvent::KeyPress, false);
         send(QEvent::KeyRelease, false);
         EXPECT_EQ(presses, 2) << "key " << key << " pressed again";
+        // A release lost on the way (it went to another window): once another key was pressed,
+        // the key repeats no more, and its next press counts.
+        send(QEvent::KeyPress, false);
+        QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+        QApplication::sendEvent(form->Widget(), &shift);
+        send(QEvent::KeyPress, false);
+        EXPECT_EQ(presses, 4) << "key " << key << " after a lost release";
+        send(QEvent::KeyRelease, false);
     }
 }
 
