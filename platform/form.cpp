@@ -603,8 +603,16 @@ void TForm::ShowWindow(bool Notify) {
     ApplyWindowFlags();
     SetOwnerWindow();
     ApplyAlign();
-    // Shown again, the window is given the same place in the same terms as before.
-    if (FShownOnce && FWindowState == wsNormal && (FAlign != alClient || !w->isVisible())) ApplyGeometry(true);
+    // Shown again, the window is given the same place in the same terms as before; a tool window
+    // (a popup, shown again and again) is held to it once the manager has framed it.
+    if (FShownOnce && FWindowState == wsNormal && (FAlign != alClient || !w->isVisible())) {
+        ApplyGeometry(true);
+        if (!w->isVisible() && IsToolWindow()) {
+            const QPoint client = w->geometry().topLeft();
+            for (int ms : {40, 120, 300})
+                QTimer::singleShot(ms, w, [w, client] { WindowManager::PutBack(w, client); });
+        }
+    }
     PlaceForFirstShow();
     ApplyConstraints();
     // A window that the manager rolled up comes back unrolled, as a minimised one comes back restored.

@@ -12,6 +12,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -192,6 +193,34 @@ bool RequestFrameExtents(QWidget* window, TRect& frame) {
 }
 
 bool Shaded(QWidget* window) { return Manager() && Manager()->Shaded(window); }
+
+bool PutBack(QWidget* window, QPoint client) {
+    xcb_connection_t* c = X11::Connection();
+    const xcb_window_t id = window ? X11::NativeWindow(window) : 0;
+    if (!c || !id || !window->isVisible() || X11::WmState(id) != 1) return false;
+    // Only a window the manager has framed (its parent no longer the root) and that asks to be
+    // placed by its client area (static gravity): any other request would be read as the frame's.
+    const std::vector<std::uint32_t> hints = X11::Property(id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 18);
+    constexpr std::uint32_t WinGravityGiven = 1u << 9, StaticGravity = 10;
+    if (hints.size() < 18 || !(hints[0] & WinGravityGiven) || hints[17] != StaticGravity) return false;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
+    if (!tree) return false;
+    const xcb_window_t root = tree->root, parent = tree->parent;
+    std::free(tree);
+    if (!root || parent == root) return false;
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr);
+    if (!at) return false;
+    const double ratio = window->devicePixelRatioF();
+    const int x = static_cast<int>(std::lround(client.x() * ratio)), y = static_cast<int>(std::lround(client.y() * ratio));
+    const bool elsewhere = at->dst_x != x || at->dst_y != y;
+    std::free(at);
+    if (!elsewhere) return false;
+    // Asked of the manager as the program's own move of its window: the place of its client area.
+    const std::uint32_t place[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)};
+    xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(c);
+    return true;
+}
 
 void Unshade(QWidget* window) {
     if (Manager()) Manager()->Unshade(window);

@@ -16,6 +16,7 @@
 #include "types.h"
 
 class QWidget;
+class QPoint;
 
 namespace WindowManager {
 
@@ -39,6 +40,10 @@ bool RequestFrameExtents(QWidget* window, TRect& frame);
 
 // The manager has rolled the window up to its title bar.
 bool Shaded(QWidget* window);
+// Moves a window that the manager holds back to its client area's place (in the toolkit's
+// coordinates) when the X server has it elsewhere: a manager may map a window shown again right
+// after it was hidden at another place and not tell the toolkit. True when it had to.
+bool PutBack(QWidget* window, QPoint client);
 // Unrolls a shaded window: asks the manager when it holds the window, else clears the state that
 // a manager may have left on a withdrawn window, so that it is not mapped rolled up.
 void Unshade(QWidget* window);
