@@ -19,13 +19,13 @@ namespace {
 
 class GeneratedBoardTest : public testing::Test {
 protected:
-    void Load(const TGeneratedBoard& spec) {
-        Spec = spec;
-        ReadComponent(BoardDescription(spec), Root, "GENERATED");
+    void Load(const TGeneratedBoard& board) {
+        Made = board;
+        ReadComponent(BoardDescription(board), Root, "GENERATED");
         Board = dynamic_cast<TBoardImage*>(Root.FindComponent("BoardImage1"));
         Menu = dynamic_cast<TMainMenu*>(Root.FindComponent("MainMenu1"));
         ASSERT_NE(Board, nullptr);
-        for (const TGeneratedCircle& c : spec.Circles) Circles.push_back(dynamic_cast<TBoardHighlight*>(Root.FindComponent(c.Name)));
+        for (const TGeneratedCircle& c : board.Circles) Circles.push_back(dynamic_cast<TBoardHighlight*>(Root.FindComponent(c.Name)));
         Screen->SetCursorPos({1279, 1023});
     }
     QImage Frame() {
@@ -43,7 +43,7 @@ protected:
     }
 
     TForm Root{nullptr};
-    TGeneratedBoard Spec;
+    TGeneratedBoard Made; // the board as the generator made it
     TBoardImage* Board = nullptr;
     TMainMenu* Menu = nullptr;
     std::vector<TBoardHighlight*> Circles;
@@ -57,14 +57,14 @@ TEST_F(GeneratedBoardTest, TheMouseFindsEveryCircleAtItsCentreHoweverTheyWereSta
     auto check = [&](const char* when) {
         for (size_t i = 0; i < Circles.size(); ++i)
             EXPECT_EQ(Board->ControlAtPos(Centre(Circles[i]->BoundsRect())), Circles[i])
-                << Spec.Circles[i].Name << " " << when;
+                << Made.Circles[i].Name << " " << when;
     };
     check("at first");
     for (TBoardHighlight* c : Circles) Activate(c);
     check("after every circle was active");
     // A connector that is active stays in front, and its pin is still found and drawn over it.
     for (size_t i = 0; i < Circles.size(); ++i)
-        if (Spec.Circles[i].Name.starts_with("Pin")) {
+        if (Made.Circles[i].Name.starts_with("Pin")) {
             Circles[i - 1]->SetPopupActive(true, true);
             EXPECT_EQ(Board->ControlAtPos(Centre(Circles[i]->BoundsRect())), Circles[i]);
             const std::vector<TControl*> order = Board->PaintOrder();
@@ -97,7 +97,7 @@ TEST_F(GeneratedBoardTest, NoRingLosesPixelsBecauseAnotherCircleWasLit) {
                 ++compared;
                 lost += first.pixel(x, y) != after.pixel(x, y);
             }
-        EXPECT_EQ(lost, 0) << Spec.Circles[i].Name << " lost ring pixels";
+        EXPECT_EQ(lost, 0) << Made.Circles[i].Name << " lost ring pixels";
     }
     EXPECT_GT(compared, 1000);
 }
