@@ -146,7 +146,9 @@ private:
     // (the board, and the circles painted before it as they show themselves), so that a ring
     // beneath shows through and none is covered by a look made over an old background.
     void PaintOverWhatIsUnder();
-    void FirstPaintSetup(double Ratio);
+    // Makes the looks at the ratio, or, for a circle that overlaps another, leaves them to be made
+    // when asked for.
+    void PrepareLooks(double Ratio);
     // The ratio to make the looks at for a screen of the given ratio: that ratio where the board
     // draws its photograph at device resolution, else 1.
     double LooksRatioFor(double ScreenRatio) const;

@@ -14,8 +14,6 @@
 
 void TBoardHighlight::RenderLooks(double Ratio) {
     if (!(Ratio > 1.0)) Ratio = 1.0;
-    auto device = [Ratio](int v) { return static_cast<int>(std::lround(v * Ratio)); };
-    const int w = Width(), h = Height();
     FBackground = std::make_unique<TBitmap>();
     FLooksDeferred = false;
     FLooksDone = 0;
@@ -31,20 +29,22 @@ void TBoardHighlight::RenderLooks(double Ratio) {
         FLooksDone = 1;
         return;
     }
-    // What lies under the circle: the board, with the normal looks of the circles before this one
-    // that overlap it.
+    // What lies under the circle: the board. (A circle that overlaps another paints itself over
+    // what lies under it at each paint instead, so its own looks never hold other circles.)
     ComposeBoardUnder(under, Ratio);
-    if (w > 0 && h > 0) {
-        if (board) {
-            for (TControl* c : board->OverlappingPaintedBefore(this)) {
-                auto* earlier = static_cast<TBoardHighlight*>(c);
-                if (!earlier->FRendered || earlier->FLooksRatio != Ratio) continue;
-                TRect a = earlier->BoundsRect(), b = BoundsRect();
-                CopyPixels(earlier->NormalBitmap(), device(a.Left - b.Left), device(a.Top - b.Top), under);
-            }
-        }
-    }
     NormalBitmap();
+}
+
+void TBoardHighlight::PrepareLooks(double Ratio) {
+    // A circle that overlaps another blends its look at every paint; its own three looks are
+    // made only if they are asked for.
+    auto* board = dynamic_cast<TBoardImage*>(Parent());
+    if (board && board->OverlapsAnother(this)) {
+        FLooksRatio = Ratio;
+        FLooksDeferred = true;
+    } else {
+        RenderLooks(Ratio);
+    }
 }
 
 void TBoardHighlight::ComposeBoardUnder(TBitmap& Under, double Ratio) {
@@ -115,28 +115,17 @@ double TBoardHighlight::LooksRatioFor(double ScreenRatio) const {
     return board && ScreenRatio > 1.0 && board->DevicePicture(ScreenRatio) ? ScreenRatio : 1.0;
 }
 
-void TBoardHighlight::FirstPaintSetup(double Ratio) {
-    // A circle that overlaps another blends its look at every paint; its own three looks are
-    // made only if they are asked for.
-    auto* board = dynamic_cast<TBoardImage*>(Parent());
-    if (board && board->OverlapsAnother(this)) {
-        FLooksRatio = Ratio;
-        FLooksDeferred = true;
-    } else {
-        RenderLooks(Ratio);
-    }
-    JoinMenu();
-}
 
 void TBoardHighlight::Paint() {
     const double ratio = LooksRatioFor(Canvas().PixelRatio());
     if (ComponentState().Contains(csDesigning)) {
         RenderLooks(ratio);
     } else if (!FRendered) {
-        FirstPaintSetup(ratio);
+        PrepareLooks(ratio);
+        JoinMenu(); // a circle that was not on a board when that was loaded
         FRendered = true;
     } else if (ratio != FLooksRatio) {
-        RenderLooks(ratio); // the window went to a screen of another density
+        PrepareLooks(ratio); // the window went to a screen of another density
     }
     auto* board = dynamic_cast<TBoardImage*>(Parent());
     if (board && !ComponentState().Contains(csDesigning) && board->OverlapsAnother(this)) {
