@@ -96,11 +96,6 @@ TColor TValue::AsColor() const {
 std::runtime_error TValue::EnumError(const std::string& id) { return EReadError("unknown value " + id); }
 
 namespace {
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return out;
-}
 
 std::string_view FirstPart(std::string_view name) { return name.substr(0, name.find('.')); }
 } // namespace
@@ -114,7 +109,7 @@ TClassInfo::TClassInfo(std::string name, TClassInfo* parent, std::function<TComp
 
 void TClassInfo::Add(TPropInfo p) {
     if (p.Name.size() > 64) throw Exception("property name " + p.Name.substr(0, 64) + "... is too long");
-    const std::string key = Lower(p.Name);
+    const std::string key = LowerName(p.Name);
     FProps.push_back(std::move(p));
     FOwnNames.insert(key);
     FIndex[key] = &FProps.back();
@@ -148,7 +143,7 @@ const TPropInfo* TClassInfo::FindProperty(const std::string& name) const {
 TClassInfo& TClassInfo::Publish(std::initializer_list<const char*> names) {
     decltype(FPublished) published;
     for (const char* n : names) {
-        const std::string key = Lower(n);
+        const std::string key = LowerName(n);
         bool known = false;
         for (const auto& [k, prop] : FIndex)
             if (FirstPart(k) == key) {
@@ -167,7 +162,7 @@ std::vector<std::string> TClassInfo::PublishedNames() const {
     std::set<std::string> names;
     for (const auto& [key, prop] : FIndex) {
         const std::string first(FirstPart(prop->Name));
-        if (!limiting || limiting->FPublished.contains(Lower(first))) names.insert(first);
+        if (!limiting || limiting->FPublished.contains(LowerName(first))) names.insert(first);
     }
     return {names.begin(), names.end()};
 }

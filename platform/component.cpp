@@ -11,13 +11,11 @@ bool SameText(const std::string& a, const std::string& b) {
            });
 }
 
-namespace {
-std::string IndexKey(const std::string& name) {
-    std::string key = name;
+std::string LowerName(std::string_view s) {
+    std::string key(s);
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return key;
 }
-} // namespace
 
 bool IsValidIdent(const std::string& s) {
     if (s.empty()) return false;
@@ -45,15 +43,15 @@ void TComponent::SetName(const std::string& AName) {
         if (other && other != this) throw Exception("A component named " + AName + " already exists");
     }
     if (FOwner) {
-        if (!FName.empty()) FOwner->FNameIndex.erase(IndexKey(FName));
-        if (!AName.empty()) FOwner->FNameIndex[IndexKey(AName)] = this;
+        if (!FName.empty()) FOwner->FNameIndex.erase(LowerName(FName));
+        if (!AName.empty()) FOwner->FNameIndex[LowerName(AName)] = this;
     }
     FName = AName;
 }
 
 TComponent* TComponent::FindComponent(const std::string& AName) const {
     if (AName.empty()) return nullptr;
-    auto it = FNameIndex.find(IndexKey(AName));
+    auto it = FNameIndex.find(LowerName(AName));
     return it == FNameIndex.end() ? nullptr : it->second;
 }
 
@@ -72,7 +70,7 @@ void TComponent::DestroyComponents() {
     while (!FComponents.empty()) {
         std::unique_ptr<TComponent> last = std::move(FComponents.back());
         FComponents.pop_back();
-        if (!last->FName.empty()) FNameIndex.erase(IndexKey(last->FName));
+        if (!last->FName.empty()) FNameIndex.erase(LowerName(last->FName));
         last->FOwner = nullptr;
         Notification(last.get(), opRemove);
         last.reset();
@@ -87,7 +85,7 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
 void TComponent::InsertComponent(TComponent* AComponent) {
     AComponent->FOwner = this;
     FComponents.emplace_back(AComponent);
-    if (!AComponent->FName.empty()) FNameIndex[IndexKey(AComponent->FName)] = AComponent;
+    if (!AComponent->FName.empty()) FNameIndex[LowerName(AComponent->FName)] = AComponent;
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
@@ -96,7 +94,7 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
     if (it == FComponents.end()) return;
     it->release(); // the component is being destroyed by someone else
     FComponents.erase(it);
-    if (!AComponent->FName.empty()) FNameIndex.erase(IndexKey(AComponent->FName));
+    if (!AComponent->FName.empty()) FNameIndex.erase(LowerName(AComponent->FName));
     AComponent->FOwner = nullptr;
     Notification(AComponent, opRemove);
 }

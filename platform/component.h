@@ -7,6 +7,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -81,4 +82,6 @@ private:
 
 // Case-insensitive comparison of ASCII names, as component names are compared.
 bool SameText(const std::string& a, const std::string& b);
+// The name in lower case (ASCII letters only), as names are compared: the key of a name index.
+std::string LowerName(std::string_view s);
 bool IsValidIdent(const std::string& s);
