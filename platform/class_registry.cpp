@@ -96,7 +96,6 @@ TColor TValue::AsColor() const {
 std::runtime_error TValue::EnumError(const std::string& id) { return EReadError("unknown value " + id); }
 
 namespace {
-
 std::string_view FirstPart(std::string_view name) { return name.substr(0, name.find('.')); }
 } // namespace
 
