@@ -86,21 +86,11 @@ int TMenuItem::IndexOf(const TMenuItem* Item) const {
 
 TMenuItem* TMenuItem::Find(const std::string& Caption) const {
     auto [first, last] = FByCaption.equal_range(Caption);
-    TMenuItem* found = nullptr;
-    int foundAt = 0;
-    for (auto it = first; it != last; ++it) {
-        if (!found) {
-            found = it->second;
-            continue;
-        }
-        // Several sub-items share the caption (rare): the first in the menu is the one.
-        if (foundAt == 0) foundAt = IndexOf(found);
-        if (const int at = IndexOf(it->second); at < foundAt) {
-            found = it->second;
-            foundAt = at;
-        }
-    }
-    return found;
+    if (first == last) return nullptr;
+    if (std::next(first) == last) return first->second;
+    // Several sub-items share the caption (rare): the first in the menu is the one.
+    return std::min_element(first, last, [this](const auto& a, const auto& b) { return IndexOf(a.second) < IndexOf(b.second); })
+        ->second;
 }
 
 void TMenuItem::Unindex(const TMenuItem* Item) {
