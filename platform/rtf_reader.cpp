@@ -20,13 +20,20 @@ void AppendUtf8(std::string& out, unsigned code) {
     } else if (code < 0x800) {
         out += static_cast<char>(0xC0 | (code >> 6));
         out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        if (code > 0xFFFF) code = 0xFFFD;
+    } else if (code < 0x10000) {
         out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
+
+bool IsHighSurrogate(unsigned code) { return code >= 0xD800 && code <= 0xDBFF; }
+bool IsLowSurrogate(unsigned code) { return code >= 0xDC00 && code <= 0xDFFF; }
 
 struct TState {
     int Font = 0;
@@ -67,6 +74,7 @@ public:
             }
         }
         FlushFontName();
+        EndSurrogate();
         if (!FResult.Paragraphs.empty() && FResult.Paragraphs.back().Runs.empty() && FResult.Paragraphs.size() > 1)
             FResult.Paragraphs.pop_back();
         return std::move(FResult);
@@ -173,21 +181,32 @@ private:
         // Any other control word is skipped.
     }
 
+    // Skips the characters a writer put after \uN for readers that know no Unicode: each is a
+    // whole token, a character, an escaped byte (\'hh) or a control word with its parameter and
+    // delimiting space; line ends are no characters, and a group's brace ends the skipping.
     void SkipFallback(int count) {
-        for (int i = 0; i < count && FPos < FIn.size(); ++i) {
-            char c = FIn[FPos];
+        for (int i = 0; i < count && FPos < FIn.size();) {
+            const char c = FIn[FPos];
             if (c == '{' || c == '}') return;
-            if (c == '\\') {
-                ++FPos;
-                if (FPos < FIn.size() && FIn[FPos] == '\'') FPos += std::min<size_t>(3, FIn.size() - FPos);
-                else if (FPos < FIn.size()) ++FPos;
-            } else {
-                ++FPos;
+            ++FPos;
+            if (c == '\r' || c == '\n') continue;
+            ++i;
+            if (c != '\\' || FPos >= FIn.size()) continue;
+            const char next = FIn[FPos++];
+            if (next == '\'') {
+                for (int digits = 0; digits < 2 && FPos < FIn.size() && std::isxdigit(static_cast<unsigned char>(FIn[FPos])); ++digits)
+                    ++FPos;
+            } else if (std::isalpha(static_cast<unsigned char>(next))) {
+                while (FPos < FIn.size() && std::isalpha(static_cast<unsigned char>(FIn[FPos]))) ++FPos;
+                if (FPos < FIn.size() && FIn[FPos] == '-') ++FPos;
+                while (FPos < FIn.size() && std::isdigit(static_cast<unsigned char>(FIn[FPos]))) ++FPos;
+                if (FPos < FIn.size() && FIn[FPos] == ' ') ++FPos;
             }
         }
     }
 
     void Char(unsigned char c) {
+        if (c == 0) return; // a NUL byte, raw or escaped, is no text
         switch (State().Dest) {
         case TState::Destination::FontTable:
             if (c == ';') FlushFontName();
@@ -216,8 +235,34 @@ private:
         FFontName.clear();
     }
 
+    // A character of the text. NUL is dropped; a UTF-16 surrogate pair (two \uN in a row) is
+    // joined into its one character, and a surrogate without its partner shows as U+FFFD.
     void Code(unsigned code) {
-        if (State().Dest != TState::Destination::Text) return;
+        if (State().Dest != TState::Destination::Text || code == 0) return;
+        if (FHighSurrogate) {
+            const unsigned high = FHighSurrogate;
+            FHighSurrogate = 0;
+            if (IsLowSurrogate(code)) {
+                Append(0x10000 + ((high - 0xD800) << 10) + (code - 0xDC00));
+                return;
+            }
+            Append(0xFFFD);
+        }
+        if (IsHighSurrogate(code)) {
+            FHighSurrogate = code;
+            return;
+        }
+        Append(IsLowSurrogate(code) ? 0xFFFD : code);
+    }
+
+    // A high surrogate still waiting for its partner when the text breaks shows as U+FFFD.
+    void EndSurrogate() {
+        if (!FHighSurrogate) return;
+        FHighSurrogate = 0;
+        Append(0xFFFD);
+    }
+
+    void Append(unsigned code) {
         const TState& s = State();
         auto font = FFonts.find(s.Font);
         std::string fontName = font == FFonts.end() ? std::string() : font->second;
@@ -231,6 +276,7 @@ private:
 
     void Paragraph() {
         if (State().Dest != TState::Destination::Text) return;
+        EndSurrogate();
         FResult.Paragraphs.emplace_back();
     }
 
@@ -247,6 +293,7 @@ private:
     int FFontBeingNamed = 0;
     std::vector<TColor> FColors;
     TRgb FColor;
+    unsigned FHighSurrogate = 0; // a \uN high surrogate waiting for its low half
 };
 
 } // namespace

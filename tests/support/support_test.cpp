@@ -161,6 +161,23 @@ TEST(RtfReader, DamagedInputGivesWhatTextItCan) {
         {"colour index beyond the table", "{\\rtf1{\\colortbl\\red1\\green2\\blue3;}\\cf9 x}", "x"},
         {"empty", "", ""},
         {"not rtf at all", "plain words", "plain words"},
+        // What a reader of no Unicode gets after \uN is skipped a whole token at a time.
+        {"control word as the fallback", "{\\rtf1 a\\u8212 \\par b}", "a\u2014b"},
+        {"control word with a parameter as the fallback", "{\\rtf1 a\\u8212\\fs20 b}", "a\u2014b"},
+        {"escaped byte as the fallback", "{\\rtf1 a\\u233\\'e9b}", "a\u00e9b"},
+        {"two fallback tokens", "{\\rtf1\\uc2 a\\u8212\\'97-b}", "a\u2014b"},
+        {"no fallback", "{\\rtf1\\uc0 a\\u8212 b}", "a\u2014b"},
+        {"fallback cut by a group", "{\\rtf1\\uc3 a\\u8212{b}c}", "a\u2014bc"},
+        {"line ends are no fallback", "{\\rtf1 a\\u8212\r\n?b}", "a\u2014b"},
+        {"surrogate pair", "{\\rtf1 \\u55357?\\u56832?}", "\U0001F600"},
+        {"surrogate pair written negative", "{\\rtf1 \\u-10179?\\u-8704?}", "\U0001F600"},
+        {"lone high surrogate", "{\\rtf1 a\\u55357?b}", "a\uFFFDb"},
+        {"high surrogate before a paragraph", "{\\rtf1 a\\u55357?\\par b}", "a\uFFFD\nb"},
+        {"high surrogate at the end", "{\\rtf1 a\\u55357?}", "a\uFFFD"},
+        {"lone low surrogate", "{\\rtf1 a\\u56832?b}", "a\uFFFDb"},
+        {"NUL as a Unicode escape", "{\\rtf1 a\\u0?b}", "ab"},
+        {"NUL as an escaped byte", "{\\rtf1 a\\'00b}", "ab"},
+        {"NUL bytes", std::string("{\\rtf1 a\0b{\\fonttbl\\f0 Ar\0ial;}}", 32), "ab"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseRtf(c.Rtf).PlainText(), c.Plain) << c.Name;
     std::string deep(100000, '{');
