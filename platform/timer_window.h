@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QObject;
 
@@ -27,12 +28,26 @@ public:
     // Makes every later SetTimer fail, as a system out of timers would; for tests.
     static void RefuseTimers(bool Refuse);
 
+    // For tests: while one of these lives, timers started take no time from the clock and tick
+    // only when TickAll is called, so that a test steps them whatever the machine's speed.
+    class TTicksByHand {
+    public:
+        TTicksByHand();
+        ~TTicksByHand();
+        TTicksByHand(const TTicksByHand&) = delete;
+        TTicksByHand& operator=(const TTicksByHand&) = delete;
+    };
+    // One tick of every timer running (by hand) in every window, in the order they were started;
+    // a timer that an earlier tick's handler stopped does not tick.
+    static void TickAll();
+
 private:
     class TPeer;
     friend class TPeer;
     void Tick(int qtTimerId);
+    void Deliver(unsigned Id);
 
     THandler FHandler;
     std::unique_ptr<TPeer> FPeer;
-    std::map<unsigned, int> FTimers; // our identifier -> the toolkit's
+    std::map<unsigned, int> FTimers; // our identifier -> the toolkit's; 0 for a timer run by hand
 };

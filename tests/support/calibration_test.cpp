@@ -229,14 +229,19 @@ TEST_F(CalibrationTest, AnExceptionEndsThePassAndCalibrationGoesOn) {
 }
 
 TEST_F(CalibrationTest, PendingHelpTakesTheTickBeforeAnyPass) {
+    TTimerWindow::TTicksByHand byHand;
     Supporter->DeferredSetup();
     GoodChannel = 0;
     Supporter->SetCalibrating(true);
-    ASSERT_TRUE(WaitUntil([&] { return !Supporter->HelpPending(); }));
+    ASSERT_TRUE(Supporter->HelpPending());
+    TTimerWindow::TickAll();
+    EXPECT_FALSE(Supporter->HelpPending());
     EXPECT_EQ(Begins, 0);
     EXPECT_TRUE(Supporter->TimerRunning()) << "calibration keeps the timer going";
-    ASSERT_TRUE(WaitUntil([&] { return Begins >= 1; }));
+    TTimerWindow::TickAll();
+    EXPECT_EQ(Begins, 1);
     Supporter->SetCalibrating(false);
+    EXPECT_FALSE(Supporter->TimerRunning());
 }
 
 TEST_F(CalibrationTest, TicksInsideAHandlersOwnLoopStartNoSecondPass) {

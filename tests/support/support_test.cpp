@@ -320,16 +320,22 @@ struct TShowFails {
 };
 
 TEST_F(SupporterTest, ExceptionInATickIsReportedAndTheTimerStaysAsItWas) {
+    TTimerWindow::TTicksByHand byHand;
     TExceptionRecorder recorder;
     TShowFails fails;
     Supporter->DeferredSetup();
     Supporter->HelpForm()->OnShow = TNotifyEvent::Of<&TShowFails::Throw>(&fails);
-    ASSERT_TRUE(WaitUntil([&] { return !recorder.Messages().empty(); }));
-    EXPECT_EQ(recorder.Messages()[0], "Cannot show");
+    ASSERT_TRUE(Supporter->TimerRunning());
+    TTimerWindow::TickAll();
+    EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot show"});
     EXPECT_TRUE(Supporter->HelpPending());
     EXPECT_TRUE(Supporter->TimerRunning());
     Supporter->HelpForm()->OnShow = {};
-    ASSERT_TRUE(WaitUntil([&] { return !Supporter->TimerRunning(); }));
+    TTimerWindow::TickAll();
+    EXPECT_FALSE(Supporter->HelpPending());
+    EXPECT_FALSE(Supporter->TimerRunning());
+    EXPECT_TRUE(Supporter->HelpForm()->Visible());
+    Supporter->HelpForm()->Hide();
 }
 
 // Each window opens with the keyboard on the first control of its tab order, so that Return
