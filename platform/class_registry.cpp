@@ -44,6 +44,22 @@ int TValue::AsInt32() const {
     return static_cast<int>(v);
 }
 
+int TValue::AsExtent() const {
+    const int v = AsInt32();
+    if (v > MaxExtent)
+        throw EReadError("a size of " + std::to_string(v) + " pixels is more than any screen shows (at most " +
+                         std::to_string(MaxExtent) + ")");
+    return v;
+}
+
+int TValue::AsCoordinate() const {
+    const int v = AsInt32();
+    if (v > MaxCoordinate || v < -MaxCoordinate)
+        throw EReadError("a position of " + std::to_string(v) + " pixels is farther than " +
+                         std::to_string(MaxCoordinate) + " from the origin");
+    return v;
+}
+
 bool TValue::AsBool() const {
     if (ValueKind == Kind::Ident) {
         if (SameText(Str, "True")) return true;
@@ -90,10 +106,10 @@ TColor TValue::AsColor() const {
     const std::string& id = AsIdent();
     for (const auto& [n, c] : names)
         if (SameText(id, n)) return c;
-    throw EReadError("unknown colour " + id);
+    throw EReadError("unknown colour " + MessageName(id));
 }
 
-std::runtime_error TValue::EnumError(const std::string& id) { return EReadError("unknown value " + id); }
+std::runtime_error TValue::EnumError(const std::string& id) { return EReadError("unknown value " + MessageName(id)); }
 
 namespace {
 std::string_view FirstPart(std::string_view name) { return name.substr(0, name.find('.')); }
@@ -107,7 +123,7 @@ TClassInfo::TClassInfo(std::string name, TClassInfo* parent, std::function<TComp
 }
 
 void TClassInfo::Add(TPropInfo p) {
-    if (p.Name.size() > 64) throw Exception("property name " + p.Name.substr(0, 64) + "... is too long");
+    if (p.Name.size() > 64) throw Exception("property name " + MessageName(p.Name) + " is too long");
     const std::string key = LowerName(p.Name);
     FProps.push_back(std::move(p));
     FOwnNames.insert(key);

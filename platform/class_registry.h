@@ -27,6 +27,14 @@ struct TValue {
 
     std::int64_t AsInt() const;
     int AsInt32() const;
+    // A width or height in pixels: more than MaxExtent is more than any screen shows, and would
+    // only make the bitmaps behind it too big to hold, so it is refused.
+    int AsExtent() const;
+    static constexpr int MaxExtent = 16384;
+    // A position in pixels, refused farther than MaxCoordinate from the origin either way, so that
+    // a position and a size always add up within range.
+    int AsCoordinate() const;
+    static constexpr int MaxCoordinate = 1 << 20;
     bool AsBool() const;
     const std::string& AsString() const;
     const std::string& AsIdent() const;
@@ -103,7 +111,7 @@ public:
         TPropInfo p{name, TPropKind::Reference, {}, {}, {}};
         p.SetReference = [setter, name](TComponent& c, TComponent* target) {
             Target* t = dynamic_cast<Target*>(target);
-            if (target && !t) throw std::runtime_error(target->Name() + " cannot be assigned to " + name);
+            if (target && !t) throw std::runtime_error(MessageName(target->Name()) + " cannot be assigned to " + name);
             setter(static_cast<T&>(c), t);
         };
         Add(std::move(p));

@@ -37,10 +37,10 @@ TComponent::~TComponent() {
 void TComponent::SetName(const std::string& AName) {
     if (AName == FName) return;
     if (!AName.empty() && !IsValidIdent(AName))
-        throw Exception("Component name '" + AName + "' is not a valid identifier");
+        throw Exception("Component name '" + MessageName(AName) + "' is not a valid identifier");
     if (!AName.empty() && FOwner) {
         TComponent* other = FOwner->FindComponent(AName);
-        if (other && other != this) throw Exception("A component named " + AName + " already exists");
+        if (other && other != this) throw Exception("A component named " + MessageName(AName) + " already exists");
     }
     if (FOwner) {
         if (!FName.empty()) FOwner->FNameIndex.erase(LowerName(FName));

@@ -3,6 +3,18 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+// A name or other text from outside the program, as a message quotes it: cut to its first 64
+// bytes (never inside a UTF-8 character) with "..." after them, so that a long name in a damaged
+// file makes no message longer than a reader can take in.
+inline std::string MessageName(std::string_view text) {
+    constexpr size_t Readable = 64;
+    if (text.size() <= Readable) return std::string(text);
+    size_t cut = Readable;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
 
 // Base of every exception the program raises; carries the message shown to the user.
 class Exception : public std::runtime_error {

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "control.h"
+#include "exception.h"
 #include "qt_util.h"
 
 #include <QAction>
@@ -106,7 +107,7 @@ void TMenuItem::Add(TMenuItem* Item) { Insert(Count(), Item); }
 
 void TMenuItem::Insert(int Index, TMenuItem* Item) {
     if (!Item) return;
-    if (Item->FParent) throw Exception("Menu item " + Item->Name() + " is already in a menu");
+    if (Item->FParent) throw Exception("Menu item " + MessageName(Item->Name()) + " is already in a menu");
     if (Index < 0 || Index > Count()) throw Exception("Menu index out of range");
     FItems.insert(FItems.begin() + Index, Item);
     FByCaption.emplace(Item->FCaption, Item);

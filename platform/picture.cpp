@@ -51,7 +51,7 @@ void TPicture::LoadFromData(const std::vector<std::uint8_t>& data) {
     if (1 + nameLength > data.size()) throw EReadError("Picture data is truncated");
     std::string className(data.begin() + 1, data.begin() + 1 + static_cast<std::ptrdiff_t>(nameLength));
     std::unique_ptr<TGraphic> graphic = CreateGraphic(className);
-    if (!graphic) throw EReadError("Unknown picture format " + className);
+    if (!graphic) throw EReadError("Unknown picture format " + MessageName(className));
     graphic->ReadData(data, 1 + nameLength);
     SetGraphic(std::move(graphic));
 }

@@ -133,7 +133,7 @@ private:
         };
         for (;;) {
             SkipSpace();
-            if (AtEnd()) Fail("unexpected end of the description: 'end' expected for " + rec.Name);
+            if (AtEnd()) Fail("unexpected end of the description: 'end' expected for " + MessageName(rec.Name));
             if (!IsIdentStart(Peek())) Fail("property name, 'object' or 'end' expected");
             size_t save = FPos;
             std::string word = Ident(true);
@@ -445,13 +445,16 @@ public:
         const TClassInfo* info = FindClassInfo(rec.ClassName);
         if (FOpen.empty()) {
             if (rec.ClassName != FRoot.ClassName() || !info)
-                FParser.FailAt(rec.Line, "the description is of class " + rec.ClassName + ", not " + FRoot.ClassName());
+                FParser.FailAt(rec.Line, "the description is of class " + MessageName(rec.ClassName) + ", not " + FRoot.ClassName());
             FRoot.SetComponentStateFlag(csLoading, true);
             FLoaded.push_back(&FRoot);
             Guard(rec.Line, [&] { FRoot.SetName(rec.Name); });
             FOpen.push_back({&FRoot, info, rec.ClassName});
         } else {
-            if (!info || !info->CanCreate()) FParser.FailAt(rec.Line, "unknown class " + rec.ClassName);
+            if (!info || !info->CanCreate()) FParser.FailAt(rec.Line, "unknown class " + MessageName(rec.ClassName));
+            if (++FCreated > MaxDescriptionComponents)
+                FParser.FailAt(rec.Line, "more than " + std::to_string(MaxDescriptionComponents) +
+                                             " components in one description");
             TComponent* c = nullptr;
             Guard(rec.Line, [&] { c = info->Create(&FRoot); });
             c->SetComponentStateFlag(csLoading, true);
@@ -472,7 +475,7 @@ public:
     void Finish() {
         for (const TFixup& f : FFixups) {
             TComponent* target = SameText(f.Target, FRoot.Name()) ? &FRoot : FRoot.FindComponent(f.Target);
-            if (!target) FParser.FailAt(f.Line, "unknown component '" + f.Target + "' in " + f.Prop->Name);
+            if (!target) FParser.FailAt(f.Line, "unknown component '" + MessageName(f.Target) + "' in " + f.Prop->Name);
             Guard(f.Line, [&] { f.Prop->SetReference(*f.Component, target); });
         }
         for (TComponent* c : FLoaded) c->Loaded();
@@ -504,12 +507,12 @@ private:
             else if (auto* parentItem = dynamic_cast<TMenuItem*>(&parent))
                 parentItem->Add(item);
             else
-                throw EReadError("menu item " + c.Name() + " must be inside a menu");
+                throw EReadError("menu item " + MessageName(c.Name()) + " must be inside a menu");
             return;
         }
         if (auto* control = dynamic_cast<TControl*>(&c)) {
             auto* container = dynamic_cast<TWinControl*>(&parent);
-            if (!container) throw EReadError(parent.Name() + " cannot hold the control " + c.Name());
+            if (!container) throw EReadError(MessageName(parent.Name()) + " cannot hold the control " + MessageName(c.Name()));
             control->SetParent(container);
         }
     }
@@ -517,7 +520,7 @@ private:
     void ApplyProp(const TOpen& open, const TPropRecord& p) {
         TComponent& c = *open.Component;
         const TPropInfo* prop = open.Info->FindProperty(p.Name);
-        if (!prop) FParser.FailAt(p.Line, "unknown property " + p.Name + " of class " + open.ClassName);
+        if (!prop) FParser.FailAt(p.Line, "unknown property " + MessageName(p.Name) + " of class " + MessageName(open.ClassName));
         switch (prop->Kind) {
         case TPropKind::Value:
             Guard(p.Line, [&] { prop->SetValue(c, p.Value); });
@@ -529,7 +532,7 @@ private:
         case TPropKind::Event: {
             if (p.Value.ValueKind != TValue::Kind::Ident) FParser.FailAt(p.Line, "handler name expected for " + p.Name);
             std::any handler = FRoot.MethodAddress(p.Value.Str);
-            if (!handler.has_value()) FParser.FailAt(p.Line, "unknown handler " + p.Value.Str);
+            if (!handler.has_value()) FParser.FailAt(p.Line, "unknown handler " + MessageName(p.Value.Str));
             Guard(p.Line, [&] { prop->SetEvent(c, handler); });
             break;
         }
@@ -541,6 +544,7 @@ private:
     std::vector<TComponent*> FLoaded;
     std::vector<TFixup> FFixups;
     std::vector<TOpen> FOpen; // the objects being read, outermost first
+    int FCreated = 0;         // the components made so far, the root aside
 };
 
 std::map<std::string, std::string_view>& Resources() {
@@ -585,6 +589,6 @@ std::string_view FindResource(const std::string& name) {
 
 void ReadComponentResource(const std::string& name, TComponent& Root) {
     std::string_view text = FindResource(name);
-    if (text.empty()) throw EReadError("Resource " + name + " not found");
+    if (text.empty()) throw EReadError("Resource " + MessageName(name) + " not found");
     ReadComponent(text, Root, name);
 }

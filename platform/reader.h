@@ -22,10 +22,15 @@
 #include <string_view>
 
 
+// The most components one description may make besides its root: far more than any board has,
+// and few enough that a window holding them all can still lay them out and paint them.
+constexpr int MaxDescriptionComponents = 4096;
+
 // Reads the description into Root: creates every component with Root as owner, sets the
 // properties in stream order, binds handlers by name, resolves component references once the
 // whole tree exists and then tells every component that loading has ended. Anything it does not
-// know or cannot parse raises EReadError naming the source and the line.
+// know or cannot parse, and more than MaxDescriptionComponents components, raises EReadError naming
+// the source and the line.
 void ReadComponent(std::string_view text, TComponent& Root, const std::string& SourceName);
 
 // The byte block of the first property of that name anywhere in a description; empty when there is

@@ -29,7 +29,7 @@ const std::initializer_list<std::pair<const char*, TBiDiMode>> BiDiModeNames = {
 
 // One of a control's size limits; the others stay as they are.
 void Constrain(TControl& o, int TSizeConstraints::*Limit, const TValue& v) {
-    const int n = v.AsInt32();
+    const int n = v.AsExtent();
     if (n < 0) throw EReadError("a size limit cannot be negative");
     TSizeConstraints c = o.Constraints();
     c.*Limit = n;
@@ -50,10 +50,10 @@ void DesignerPosition(TClassInfo& info) {
 
 void RegisterControl() {
     auto& c = RegisterRootClass("TControl", "");
-    c.Value<TControl>("Left", [](TControl& o, const TValue& v) { o.SetLeft(v.AsInt32()); })
-        .Value<TControl>("Top", [](TControl& o, const TValue& v) { o.SetTop(v.AsInt32()); })
-        .Value<TControl>("Width", [](TControl& o, const TValue& v) { o.SetWidth(v.AsInt32()); })
-        .Value<TControl>("Height", [](TControl& o, const TValue& v) { o.SetHeight(v.AsInt32()); })
+    c.Value<TControl>("Left", [](TControl& o, const TValue& v) { o.SetLeft(v.AsCoordinate()); })
+        .Value<TControl>("Top", [](TControl& o, const TValue& v) { o.SetTop(v.AsCoordinate()); })
+        .Value<TControl>("Width", [](TControl& o, const TValue& v) { o.SetWidth(v.AsExtent()); })
+        .Value<TControl>("Height", [](TControl& o, const TValue& v) { o.SetHeight(v.AsExtent()); })
         .Value<TControl>("Tag", [](TControl& o, const TValue& v) { o.SetTag(static_cast<std::intptr_t>(v.AsInt())); })
         .Value<TControl>("Visible", [](TControl& o, const TValue& v) { o.SetVisible(v.AsBool()); })
         .Value<TControl>("Enabled", [](TControl& o, const TValue& v) { o.SetEnabled(v.AsBool()); })
@@ -107,8 +107,8 @@ void RegisterControl() {
     auto& p = RegisterRootClass("TCustomPanel", "TWinControl");
     p.Value<TCustomPanel>("BevelOuter", [](TCustomPanel& o, const TValue& v) { o.SetBevelOuter(v.AsEnum(BevelNames)); })
         .Value<TCustomPanel>("BevelInner", [](TCustomPanel& o, const TValue& v) { o.SetBevelInner(v.AsEnum(BevelNames)); })
-        .Value<TCustomPanel>("BevelWidth", [](TCustomPanel& o, const TValue& v) { o.SetBevelWidth(v.AsInt32()); })
-        .Value<TCustomPanel>("BorderWidth", [](TCustomPanel& o, const TValue& v) { o.SetBorderWidth(v.AsInt32()); })
+        .Value<TCustomPanel>("BevelWidth", [](TCustomPanel& o, const TValue& v) { o.SetBevelWidth(v.AsExtent()); })
+        .Value<TCustomPanel>("BorderWidth", [](TCustomPanel& o, const TValue& v) { o.SetBorderWidth(v.AsExtent()); })
         .Value<TCustomPanel>("FullRepaint", [](TCustomPanel& o, const TValue& v) { o.SetFullRepaint(v.AsBool()); })
         .Value<TCustomPanel>("BorderStyle", [](TCustomPanel& o, const TValue& v) {
             o.SetBorderStyle(v.AsEnum<TBorderStyle>({{"bsNone", bsNone}, {"bsSingle", bsSingle}}));
@@ -118,8 +118,8 @@ void RegisterControl() {
 
 void RegisterForm() {
     auto& f = RegisterRootClass("TForm", "TWinControl");
-    f.Value<TForm>("ClientWidth", [](TForm& o, const TValue& v) { o.SetClientWidth(v.AsInt32()); })
-        .Value<TForm>("ClientHeight", [](TForm& o, const TValue& v) { o.SetClientHeight(v.AsInt32()); })
+    f.Value<TForm>("ClientWidth", [](TForm& o, const TValue& v) { o.SetClientWidth(v.AsExtent()); })
+        .Value<TForm>("ClientHeight", [](TForm& o, const TValue& v) { o.SetClientHeight(v.AsExtent()); })
         .Value<TForm>("BorderStyle", [](TForm& o, const TValue& v) {
             o.SetBorderStyle(v.AsEnum<TBorderStyle>({{"bsNone", bsNone},
                                                       {"bsSingle", bsSingle},
@@ -178,7 +178,7 @@ void RegisterComboBox() {
     c.Value<TComboBox>("Items.Strings", [](TComboBox& o, const TValue& v) { o.SetItems(v.AsStrings()); })
         .Value<TComboBox>("Text", [](TComboBox& o, const TValue& v) { o.SetText(v.AsString()); })
         .Value<TComboBox>("ItemIndex", [](TComboBox& o, const TValue& v) { o.SetItemIndex(v.AsInt32()); })
-        .Value<TComboBox>("ItemHeight", [](TComboBox& o, const TValue& v) { o.SetItemHeight(v.AsInt32()); })
+        .Value<TComboBox>("ItemHeight", [](TComboBox& o, const TValue& v) { o.SetItemHeight(v.AsExtent()); })
         .Value<TComboBox>("Sorted", [](TComboBox& o, const TValue& v) { o.SetSorted(v.AsBool()); })
         .Value<TComboBox>("DropDownCount", [](TComboBox& o, const TValue& v) { o.SetDropDownCount(v.AsInt32()); })
         .Value<TComboBox>("Style", [](TComboBox& o, const TValue& v) {

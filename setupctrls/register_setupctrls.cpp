@@ -59,7 +59,7 @@ void RegisterRadioPanel() {
     auto& c = RegisterComponentClass<TRadioPanel>("TRadioPanel", "TCustomPanel");
     c.Value<TRadioPanel>("RadioEnabled", [](TRadioPanel& o, const TValue& v) { o.SetRadioEnabled(v.AsBool()); })
         .Value<TRadioPanel>("Lines.Strings", [](TRadioPanel& o, const TValue& v) { o.SetLines(v.AsStrings()); })
-        .Value<TRadioPanel>("MemoHeight", [](TRadioPanel& o, const TValue& v) { o.SetMemoHeight(v.AsInt32()); })
+        .Value<TRadioPanel>("MemoHeight", [](TRadioPanel& o, const TValue& v) { o.SetMemoHeight(v.AsExtent()); })
         .Value<TRadioPanel>("FinalAnchors",
                             [](TRadioPanel& o, const TValue& v) { o.SetFinalAnchors(v.AsEnumSet(AnchorNames)); })
         .Event<TRadioPanel, TNotifyEvent>("OnRadioChange", [](TRadioPanel& o, TNotifyEvent e) { o.OnRadioChange = e; })

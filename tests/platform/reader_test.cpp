@@ -325,10 +325,84 @@ INSTANTIATE_TEST_SUITE_P(
                 "TEST, line 3: A cannot hold the control P"},
         Refusal{"MenuItemOutsideAMenu", "object Root: TProbeRoot\n  object I: TMenuItem\n  end\nend\n",
                 "TEST, line 2: menu item I must be inside a menu"},
+        // Sizes no screen shows would only make bitmaps too big to hold; positions stay within
+        // what adds up with a size.
+        Refusal{"WidthPastAnyScreen", "object Root: TProbeRoot\n  object P: TPanel\n    Width = 16385\n  end\nend\n",
+                "TEST, line 3: a size of 16385 pixels is more than any screen shows (at most 16384)"},
+        Refusal{"HeightPastAnyScreen", "object Root: TProbeRoot\n  object P: TPanel\n    Height = 30000\n  end\nend\n",
+                "TEST, line 3: a size of 30000 pixels is more than any screen shows"},
+        Refusal{"SizeLimitPastAnyScreen",
+                "object Root: TProbeRoot\n  object P: TPanel\n    Constraints.MinHeight = 20000\n  end\nend\n",
+                "TEST, line 3: a size of 20000 pixels is more than any screen shows"},
+        Refusal{"PositionFarOff", "object Root: TProbeRoot\n  object P: TPanel\n    Left = 1048577\n  end\nend\n",
+                "TEST, line 3: a position of 1048577 pixels is farther than 1048576 from the origin"},
+        Refusal{"NegativePositionFarOff",
+                "object Root: TProbeRoot\n  object P: TPanel\n    Top = -2147483648\n  end\nend\n",
+                "TEST, line 3: a position of -2147483648 pixels is farther"},
         Refusal{"PictureTextInsteadOfData",
                 "object Root: TProbeRoot\n  object A: TProbe\n    Data = <board.jpg>\n  end\nend\n",
                 "TEST, line 3: malformed value"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.Name); });
+
+TEST_F(ReaderTest, SizesAndPositionsAtTheirLimitsAreRead) {
+    ReadComponent("object Root: TProbeRoot\n  object P: TPanel\n    Left = -1048576\n    Top = 1048576\n"
+                  "    Width = 16384\n    Height = 16384\n  end\nend\n",
+                  Root, "TEST");
+    auto* p = dynamic_cast<TPanel*>(Root.FindComponent("P"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->BoundsRect(), (TRect{-1048576, 1048576, -1048576 + 16384, 1048576 + 16384}));
+}
+
+// However many objects a description holds, it makes at most MaxDescriptionComponents: one more
+// is refused at its own line, before it is made.
+TEST_F(ReaderTest, ComponentsAreCountedUpToTheLimit) {
+    for (const int n : {MaxDescriptionComponents, MaxDescriptionComponents + 1}) {
+        std::string text = "object Root: TProbeRoot\n";
+        for (int i = 0; i < n; ++i) text += "  object P" + std::to_string(i) + ": TPanel\n  end\n";
+        text += "end\n";
+        TProbeRoot root(nullptr);
+        if (n <= MaxDescriptionComponents) {
+            ReadComponent(text, root, "TEST");
+            EXPECT_EQ(root.ComponentCount(), n);
+            EXPECT_EQ(root.ControlCount(), n);
+            continue;
+        }
+        try {
+            ReadComponent(text, root, "TEST");
+            FAIL() << n << " components read";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Message(), "TEST, line " + std::to_string(2 + 2 * MaxDescriptionComponents) + ": more than " +
+                                       std::to_string(MaxDescriptionComponents) + " components in one description");
+        }
+        EXPECT_LE(root.ComponentCount(), MaxDescriptionComponents);
+    }
+}
+
+// A name from the description is quoted in a message only as far as a reader takes it in.
+TEST_F(ReaderTest, LongNamesAreCutInMessages) {
+    const std::string longName = "N" + std::string(100000, 'x');
+    const std::string cut = "N" + std::string(63, 'x') + "...";
+    const std::string cases[] = {
+        "object Root: TProbeRoot\n  object A: TProbe\n    " + longName + " = 1\n  end\nend\n",
+        "object Root: TProbeRoot\n  object A: " + longName + "\n  end\nend\n",
+        "object Root: TProbeRoot\n  object A: TProbe\n    Link = " + longName + "\n  end\nend\n",
+        "object Root: TProbeRoot\n  object A: TProbe\n    OnPing = " + longName + "\n  end\nend\n",
+        "object Root: TProbeRoot\n  object A: TProbe\n    Kind = " + longName + "\n  end\nend\n",
+        "object Root: TProbeRoot\n  object " + longName + ": TProbe\n  end\n  object " + longName + ": TProbe\n" +
+            "  end\nend\n",
+        "object Root: " + longName + "\nend\n",
+    };
+    for (const std::string& text : cases) {
+        TProbeRoot root(nullptr);
+        try {
+            ReadComponent(text, root, "TEST");
+            ADD_FAILURE() << "read";
+        } catch (const EReadError& e) {
+            EXPECT_LT(e.Message().size(), 200u) << e.Message().substr(0, 300);
+            EXPECT_NE(e.Message().find(cut), std::string::npos) << e.Message().substr(0, 300);
+        }
+    }
+}
 
 TEST_F(ReaderTest, MissingResourceIsAReadError) {
     EXPECT_THROW(ReadComponentResource("NO SUCH RESOURCE", Root), EReadError);
