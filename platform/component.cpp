@@ -31,7 +31,10 @@ TComponent::TComponent(TComponent* AOwner) {
 TComponent::~TComponent() {
     FComponentState.Include(csDestroying);
     DestroyComponents();
-    if (FOwner) FOwner->RemoveComponent(this);
+    if (FOwner)
+        FOwner->RemoveComponent(this);
+    else
+        NotifyGoing(nullptr);
 }
 
 void TComponent::SetName(const std::string& AName) {
@@ -72,15 +75,27 @@ void TComponent::DestroyComponents() {
         FComponents.pop_back();
         if (!last->FName.empty()) FNameIndex.erase(LowerName(last->FName));
         last->FOwner = nullptr;
-        Notification(last.get(), opRemove);
+        last->NotifyGoing(this);
         last.reset();
     }
 }
 
-void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-    for (const auto& c : FComponents)
-        if (c.get() != AComponent) c->Notification(AComponent, Operation);
+void TComponent::FreeNotification(TComponent* AComponent) {
+    if (!AComponent || AComponent == this) return;
+    FFreeNotifies.insert(AComponent);
+    AComponent->FFreeNotifies.insert(this);
 }
+
+void TComponent::NotifyGoing(TComponent* FormerOwner) {
+    const std::unordered_set<TComponent*> told = std::move(FFreeNotifies);
+    FFreeNotifies.clear();
+    for (TComponent* c : told) c->FFreeNotifies.erase(this);
+    if (FormerOwner) FormerOwner->Notification(this, opRemove);
+    for (TComponent* c : told)
+        if (c != FormerOwner) c->Notification(this, opRemove);
+}
+
+void TComponent::Notification(TComponent*, TOperation) {}
 
 void TComponent::InsertComponent(TComponent* AComponent) {
     AComponent->FOwner = this;
@@ -89,12 +104,13 @@ void TComponent::InsertComponent(TComponent* AComponent) {
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent) {
-    auto it = std::find_if(FComponents.begin(), FComponents.end(),
+    // Searched from the end: the component freed is most often the one made last.
+    auto it = std::find_if(FComponents.rbegin(), FComponents.rend(),
                            [&](const auto& p) { return p.get() == AComponent; });
-    if (it == FComponents.end()) return;
+    if (it == FComponents.rend()) return;
     it->release(); // the component is being destroyed by someone else
-    FComponents.erase(it);
+    FComponents.erase(std::next(it).base());
     if (!AComponent->FName.empty()) FNameIndex.erase(LowerName(AComponent->FName));
     AComponent->FOwner = nullptr;
-    Notification(AComponent, opRemove);
+    AComponent->NotifyGoing(this);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class TObject {
@@ -62,13 +63,21 @@ public:
     // Frees every owned component, the last created first.
     void DestroyComponents();
 
+    // Asks that AComponent be told (Notification, opRemove) when this component goes, whoever owns
+    // either: what a component that keeps a pointer to another asks. It works both ways, and is
+    // forgotten when either goes.
+    void FreeNotification(TComponent* AComponent);
+
 protected:
-    // Told when a component owned by the same owner goes away.
+    // Told when a component goes that this one owns or asked to hear of (FreeNotification). Only
+    // those are told, so that freeing n components costs n notifications, not n squared.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
 private:
     void InsertComponent(TComponent* AComponent);
     void RemoveComponent(TComponent* AComponent);
+    // Tells the owner and everyone who asked that this component goes, and forgets the asking.
+    void NotifyGoing(TComponent* FormerOwner);
 
     std::string FName;
     TComponent* FOwner = nullptr;
@@ -76,6 +85,7 @@ private:
     // The named owned components by their names in lower case: a name is found, and checked for
     // a clash, in constant time however many components there are.
     std::unordered_map<std::string, TComponent*> FNameIndex;
+    std::unordered_set<TComponent*> FFreeNotifies; // told when this goes, and tell it when they go
     std::intptr_t FTag = 0;
     TComponentState FComponentState;
 };

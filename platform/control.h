@@ -224,6 +224,7 @@ protected:
     TPoint FAnchorRules;
     TPoint FOriginalParentSize;
     bool FAnchoring = false;
+    bool FWindowed = false; // a TWinControl: known without a cast while the control is destroyed
     std::uint64_t FSerial = 0;
 
     friend class TWinControl;

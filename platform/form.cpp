@@ -263,6 +263,7 @@ void TForm::SetMenu(TMainMenu* v) {
     if (v == FMenu) return;
     if (FMenu) FMenu->AttachBar(nullptr);
     FMenu = v;
+    FreeNotification(v);
     if (v) {
         if (!FMenuBar) {
             FMenuBar = new QMenuBar(Widget());

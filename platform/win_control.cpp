@@ -79,7 +79,7 @@ void TWidgetPeer::paintEvent(QPaintEvent* e) {
 
 // ---------------------------------------------------------------- control
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) { FWindowed = true; }
 
 TWinControl::~TWinControl() {
     if (FParent) FParent->RemoveControl(this);
@@ -121,22 +121,33 @@ void TWinControl::InsertControl(TControl* c) {
     }
 }
 
+namespace {
+// Takes the control out of the list, searching from the end: controls go most often in the
+// reverse of the order they came, so that freeing a window's n children costs n steps, not n².
+// Compared by address only: the control may be half destroyed already.
+template <typename T>
+T* EraseFromEnd(std::vector<T*>& list, const TControl* c) {
+    auto it = std::find(list.rbegin(), list.rend(), c);
+    if (it == list.rend()) return nullptr;
+    T* found = *it;
+    list.erase(std::next(it).base());
+    return found;
+}
+} // namespace
+
 void TWinControl::RemoveControl(TControl* c) {
     if (FHoverControl == c) FHoverControl = nullptr;
     if (FCaptureControl == c) FCaptureControl = nullptr;
     if (FFocusedChild == c) FFocusedChild = nullptr;
-    // Compared by address only: the control may be half destroyed already.
-    FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), c), FTabList.end());
-    auto w = std::find(FWinControls.begin(), FWinControls.end(), c);
-    if (w != FWinControls.end()) {
-        TWinControl* child = *w;
-        FWinControls.erase(w);
+    if (!c->FWindowed) {
+        EraseFromEnd(FControls, c);
+    } else if (TWinControl* child = EraseFromEnd(FWinControls, c)) {
+        EraseFromEnd(FTabList, c);
         if (child->FWidget) {
             child->FWidget->hide();
             child->FWidget->setParent(nullptr);
         }
     }
-    FControls.erase(std::remove(FControls.begin(), FControls.end(), c), FControls.end());
     c->FParent = nullptr;
 }
 

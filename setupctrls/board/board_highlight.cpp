@@ -120,6 +120,7 @@ void TBoardHighlight::LinkRadioPanel(TRadioPanel* Panel) {
     if (Panel == FRadioPanel) return;
     if (FRadioPanel) std::erase(FRadioPanel->LinkedBy(), static_cast<TRadioPanelLink*>(this));
     FRadioPanel = Panel;
+    FreeNotification(Panel);
     if (Panel) Panel->LinkedBy().push_back(static_cast<TRadioPanelLink*>(this));
 }
 

@@ -296,6 +296,16 @@ void TBoardImage::WndProc(TMessage& Message) {
     TCustomPanel::WndProc(Message);
 }
 
+void TBoardImage::SetFirst(TBoardHighlight* Value) {
+    FFirst = Value;
+    FreeNotification(Value);
+}
+
+void TBoardImage::SetMenu(TMainMenu* Value) {
+    FMenu = Value;
+    FreeNotification(Value);
+}
+
 void TBoardImage::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomPanel::Notification(AComponent, Operation);
     if (Operation != opRemove) return;

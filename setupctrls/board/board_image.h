@@ -62,9 +62,9 @@ public:
 
     // The circle at which the guided tour starts, and the menu bar the circles extend.
     TBoardHighlight* First() const { return FFirst; }
-    void SetFirst(TBoardHighlight* Value) { FFirst = Value; }
+    void SetFirst(TBoardHighlight* Value);
     TMainMenu* Menu() const { return FMenu; }
-    void SetMenu(TMainMenu* Value) { FMenu = Value; }
+    void SetMenu(TMainMenu* Value);
 
     // Left and Top as the description put them, recorded before the first centring.
     int DesignLeft() const { return FDesignLeft; }

@@ -24,6 +24,7 @@ void TBoardHighlight::JoinMenu() {
     FMenuJoined = true;
     if (auto* board = dynamic_cast<TBoardImage*>(Parent()); board && ParentIsBoardImage()) {
         FMainMenu = board->Menu();
+        FreeNotification(FMainMenu);
         AddMenuEntry();
     } else {
         FMainMenu = nullptr;

@@ -35,6 +35,53 @@ TEST(Component, OwnerFreesItsComponentsLastCreatedFirst) {
     EXPECT_EQ(Destroyed, (std::vector<std::string>{"C", "B", "A"}));
 }
 
+// A component that keeps a pointer to another and counts what it is told.
+int NotificationsInAll = 0;
+
+class TWatcher : public TComponent {
+public:
+    using TComponent::TComponent;
+    void Watch(TComponent* c) {
+        Watched = c;
+        if (c) c->FreeNotification(this);
+    }
+    TComponent* Watched = nullptr;
+    int Told = 0;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        ++Told;
+        ++NotificationsInAll;
+        if (Operation == opRemove && AComponent == Watched) Watched = nullptr;
+    }
+};
+
+// Whoever asked is told when a component goes, whoever owns the two, and only they and the owner
+// are: freeing n components costs n notifications, however many siblings they have.
+TEST(Component, FreeingTellsTheOwnerAndWhoeverAskedAndNoOneElse) {
+    NotificationsInAll = 0;
+    {
+        TWatcher owner(nullptr);
+        for (int i = 0; i < 1000; ++i) new TWatcher(&owner);
+        TWatcher elsewhere(nullptr);
+        auto* early = new TWatcher(&owner);
+        auto* late = new TWatcher(&owner);
+        early->Watch(late); // freed last first: late goes before early
+        elsewhere.Watch(early);
+        auto* gone = new TWatcher(&elsewhere);
+        gone->Watch(early); // asks, then goes first: never told afterwards
+        delete gone;
+        EXPECT_EQ(elsewhere.Told, 1);
+        NotificationsInAll = 0;
+        owner.DestroyComponents();
+        EXPECT_EQ(owner.Told, 1002);
+        EXPECT_EQ(elsewhere.Watched, nullptr);
+        EXPECT_EQ(elsewhere.Told, 2);
+        EXPECT_EQ(NotificationsInAll, 1002 + 1 + 1) << "the owner's, the watcher elsewhere's and early's";
+    }
+}
+
 TEST(Component, NamesAreIdentifiersUniqueWithoutRegardToCase) {
     TComponent owner(nullptr);
     auto* a = new TComponent(&owner);
