@@ -18,7 +18,9 @@ public:
                 Failed = true;
                 continue;
             }
+            // Named by the function, and its arguments when it has any ("Name/4000").
             std::string name = run.run_name.function_name;
+            if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
             Times[name] = run.GetAdjustedRealTime();
             for (const auto& [counter, value] : run.counters) Counters[name][counter] = value.value;
         }

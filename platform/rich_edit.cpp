@@ -31,7 +31,11 @@ void TRichEdit::ShowContent() {
     QTextDocument* document = edit->document();
     document->clear();
     ApplyTextMargin(document);
+    // The text is shown, never edited: no undo steps are kept, and every run goes in within one
+    // edit, so that the document is laid out once, not once per run.
+    document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
+    cursor.beginEditBlock();
     for (size_t i = 0; i < FContent.Paragraphs.size(); ++i) {
         if (i) cursor.insertBlock();
         for (const TRichRun& run : FContent.Paragraphs[i].Runs) {
@@ -46,6 +50,7 @@ void TRichEdit::ShowContent() {
             cursor.insertText(ToQString(run.Text), format);
         }
     }
+    cursor.endEditBlock();
     edit->moveCursor(QTextCursor::Start);
 }
 

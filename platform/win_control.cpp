@@ -82,11 +82,15 @@ void TWidgetPeer::paintEvent(QPaintEvent* e) {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) { FWindowed = true; }
 
 TWinControl::~TWinControl() {
+    // The window goes first, with the children's windows: each is deleted where it stands, which
+    // costs the toolkit a step, where taking it out of its window to keep it costs a walk over the
+    // whole window's focus chain (n squared steps for a window of n children).
+    DestroyWidgetTree();
     if (FParent) FParent->RemoveControl(this);
-    // Children are only detached here; their owners free them.
+    // Children are only detached here; their owners free them, and one given a parent again makes
+    // its window anew.
     while (!FWinControls.empty()) FWinControls.back()->SetParent(nullptr);
     while (!FControls.empty()) FControls.back()->SetParent(nullptr);
-    DestroyWidget();
 }
 
 TControl* TWinControl::Controls(int Index) const {
@@ -201,6 +205,12 @@ void TWinControl::AccessibleNameChanged() {
 void TWinControl::DestroyWidget() {
     delete FWidget;
     FWidget = nullptr;
+}
+
+void TWinControl::DestroyWidgetTree() {
+    // The first child first: the toolkit finds it at the front of its parent's list at once.
+    for (TWinControl* child : FWinControls) child->DestroyWidgetTree();
+    DestroyWidget();
 }
 
 void TWinControl::UpdateGeometry() {

@@ -115,6 +115,8 @@ protected:
     // Applies the stored state to a new window.
     virtual void InitWidget();
     void DestroyWidget();
+    // Deletes the windows of the control and of all its windowed children and theirs.
+    void DestroyWidgetTree();
     void UpdateGeometry();
     // Called when the children's window must follow a new parent.
     void AttachChildWidget(TWinControl* child);
