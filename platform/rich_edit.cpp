@@ -11,6 +11,32 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// The longest run of characters without a place to break the line that is laid out as it stands.
+// The toolkit looks for the end of a word before it breaks inside it, so that a word of n
+// characters takes it n squared steps to wrap (seconds for a word of 40,000 characters in many
+// formats); a longer word is given an invisible break opportunity (a zero-width space) every
+// MaxUnbrokenWord characters. No text a person wrote has such words.
+constexpr int MaxUnbrokenWord = 256;
+
+// The run's text, with break opportunities in an overlong word; WordLength carries the length of
+// the word that ends the text on to the next run of the paragraph.
+QString WithBreaksInLongWords(const QString& text, int& WordLength) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            WordLength = 0;
+        } else if (++WordLength > MaxUnbrokenWord && !c.isLowSurrogate()) {
+            out += QChar(0x200B);
+            WordLength = 1;
+        }
+        out += c;
+    }
+    return out;
+}
+} // namespace
+
 TRichEdit::TRichEdit(TComponent* AOwner) : TCustomMemo(AOwner) { FScrollBars = ssBoth; }
 
 QWidget* TRichEdit::CreateWidget(QWidget* parentWidget) { return new QTextEdit(parentWidget); }
@@ -38,6 +64,7 @@ void TRichEdit::ShowContent() {
     cursor.beginEditBlock();
     for (size_t i = 0; i < FContent.Paragraphs.size(); ++i) {
         if (i) cursor.insertBlock();
+        int wordLength = 0;
         for (const TRichRun& run : FContent.Paragraphs[i].Runs) {
             QTextCharFormat format;
             format.setFontFamilies({FontFamilyFor(run.FontName.empty() ? "MS Sans Serif" : run.FontName)});
@@ -47,7 +74,7 @@ void TRichEdit::ShowContent() {
                                std::max(1, static_cast<int>(std::lround(run.HalfPoints * ScreenPixelsPerInch / 144.0))));
             format.setFontWeight(run.Bold ? QFont::Bold : QFont::Normal);
             format.setForeground(ToQColor(run.Color));
-            cursor.insertText(ToQString(run.Text), format);
+            cursor.insertText(WithBreaksInLongWords(ToQString(run.Text), wordLength), format);
         }
     }
     cursor.endEditBlock();

@@ -1,17 +1,19 @@
 // What every control offers a description beyond its place: size limits and the events that settle
 // a new size, the reading order and three-dimensional look taken from the parent, a panel's
-// border, and a popup menu shown by a right click or the menu key.
+// border, a popup menu shown by a right click or the menu key, and the words of a rich-text box.
 #include "platform/custom_panel.h"
 #include "platform/form.h"
 #include "platform/graphic_control.h"
 #include "platform/menus.h"
 #include "platform/qt_util.h"
+#include "platform/rich_edit.h"
 #include "tests/test_support.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -175,6 +177,23 @@ TEST(PopupMenus, ARightClickOrTheMenuKeyShowsTheMenuOfTheControlOrItsParent) {
     panel->SetPopupMenu(nullptr);
     EXPECT_FALSE(rightClick(30, 30)); // no menu anywhere: the event goes on to the toolkit
     EXPECT_EQ(probe.Popups, 3);
+}
+
+// A word longer than any line is given a place to break every 256 characters, across the runs
+// it spans; ordinary words are shown as written.
+TEST(RichText, AnOverlongWordGetsPlacesToBreak) {
+    TComponent owner(nullptr);
+    auto* form = new TForm(&owner);
+    auto* box = new TRichEdit(form);
+    box->SetParent(form);
+    box->SetBounds(0, 0, 300, 200);
+    form->Widget();
+    const std::string word(300, 'x');
+    box->LoadRichText("{\\rtf1 short words {\\b bold} " + word + "{\\b " + word + "} end\\par " + word + "}");
+    const QString zwsp(QChar(0x200B));
+    const QString x256(256, 'x');
+    EXPECT_EQ(static_cast<QTextEdit*>(box->Widget())->toPlainText(),
+              "short words bold " + x256 + zwsp + x256 + zwsp + QString(88, 'x') + " end\n" + x256 + zwsp + QString(44, 'x'));
 }
 
 } // namespace
