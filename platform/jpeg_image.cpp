@@ -20,14 +20,11 @@
 namespace {
 // libjpeg reports errors through a callback that must not return; it jumps back to the decoder.
 // Warnings about corrupt data are treated as errors too, so that a damaged stream never shows
-// half a picture without telling the user. The manager also holds the rows decoded so far when
-// they are kept outside the bitmap, so that the jump back can free them.
+// half a picture without telling the user.
 struct TJpegErrorManager {
     jpeg_error_mgr Pub;
     std::jmp_buf Jump;
     int Code;
-    std::uint8_t* Rows;
-    size_t RowsCapacity;
 };
 
 void OnJpegError(j_common_ptr cinfo) {
@@ -42,8 +39,12 @@ void OnJpegMessage(j_common_ptr cinfo, int level) {
 
 void OnJpegOutput(j_common_ptr) {}
 
-// Larger pictures than this are refused rather than allocated.
-constexpr unsigned long long MaxPixels = 64ull * 1024 * 1024;
+// Larger pictures than this are refused rather than allocated: a photograph of a board is a few
+// thousand pixels a side, and no screen shows a side longer than MaxSide. An arithmetic-coded
+// stream has no least size (a few hundred bytes can hold a uniform picture of any size), so
+// these bounds are what keeps a small file from claiming a large bitmap.
+constexpr unsigned long long MaxPixels = 32ull * 1024 * 1024;
+constexpr JDIMENSION MaxSide = 16384;
 // The decoder's own buffers (a progressive picture keeps all its coefficients) may take this
 // much, and a further 512 bytes for every byte of data: a small damaged file cannot claim more.
 constexpr long BaseDecoderMemory = 16l * 1024 * 1024;
@@ -82,11 +83,8 @@ int DecodeInto(const std::uint8_t* data, size_t size, int* width, int* height, T
     err.Pub.emit_message = OnJpegMessage;
     err.Pub.output_message = OnJpegOutput;
     err.Code = 0;
-    err.Rows = nullptr;
-    err.RowsCapacity = 0;
     if (setjmp(err.Jump)) {
         jpeg_destroy_decompress(&cinfo);
-        std::free(err.Rows);
         return err.Code == 0 ? -1 : err.Code;
     }
     jpeg_create_decompress(&cinfo);
@@ -107,46 +105,28 @@ int DecodeInto(const std::uint8_t* data, size_t size, int* width, int* height, T
             jpeg_destroy_decompress(&cinfo);
             return JWRN_JPEG_EOF;
         }
-        jpeg_start_decompress(&cinfo);
-        const unsigned long long pixels = static_cast<unsigned long long>(cinfo.output_width) * cinfo.output_height;
-        if (pixels > MaxPixels) {
+        // The bounds are checked on the header's size, before the decoder makes its own buffers
+        // (a progressive picture's coefficients are read whole at the start).
+        const unsigned long long pixels = static_cast<unsigned long long>(cinfo.image_width) * cinfo.image_height;
+        if (pixels > MaxPixels || cinfo.image_width > MaxSide || cinfo.image_height > MaxSide) {
             jpeg_destroy_decompress(&cinfo);
             return JERR_IMAGE_TOO_BIG;
         }
-        // A progressive picture has been read whole by now; a sequential one coded arithmetically
-        // has no least size, so its rows are kept in a buffer that grows with the rows decoded and
-        // the bitmap is allocated only once they are all there.
-        const bool grow = !cinfo.progressive_mode && cinfo.arith_code;
-        const size_t stride = static_cast<size_t>(cinfo.output_width) * 4;
-        if (!grow) out->SetSizeForOverwrite(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
+        jpeg_start_decompress(&cinfo);
+        // Decoded straight into the bitmap, whose memory is taken from the system only as rows are
+        // written: a stream that breaks off early costs the rows it held, and no second copy of the
+        // picture is ever made.
+        out->SetSizeForOverwrite(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
         JSAMPROW rows[8];
         while (cinfo.output_scanline < cinfo.output_height) {
             JDIMENSION first = cinfo.output_scanline, n = 0;
-            if (grow) {
-                size_t need = (static_cast<size_t>(first) + 8) * stride;
-                if (need > err.RowsCapacity) {
-                    size_t capacity = std::max(need, std::min<size_t>(err.RowsCapacity * 2, static_cast<size_t>(pixels) * 4));
-                    auto* bigger = static_cast<std::uint8_t*>(std::realloc(err.Rows, capacity));
-                    if (!bigger) ERREXIT(&cinfo, JERR_OUT_OF_MEMORY);
-                    err.Rows = bigger;
-                    err.RowsCapacity = capacity;
-                }
-            }
             for (; n < 8 && first + n < cinfo.output_height; ++n)
-                rows[n] = grow ? err.Rows + (first + n) * stride
-                               : reinterpret_cast<JSAMPROW>(out->ScanLine(static_cast<int>(first + n)));
+                rows[n] = reinterpret_cast<JSAMPROW>(out->ScanLine(static_cast<int>(first + n)));
             JDIMENSION got = jpeg_read_scanlines(&cinfo, rows, n);
             if (cmyk)
                 for (JDIMENSION i = 0; i < got; ++i) CmykToBgra(rows[i], cinfo.output_width, cinfo.saw_Adobe_marker);
         }
         jpeg_finish_decompress(&cinfo);
-        if (grow) {
-            out->SetSizeForOverwrite(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
-            for (JDIMENSION y = 0; y < cinfo.output_height; ++y)
-                std::memcpy(out->ScanLine(static_cast<int>(y)), err.Rows + y * stride, stride);
-            std::free(err.Rows);
-            err.Rows = nullptr;
-        }
     }
     jpeg_destroy_decompress(&cinfo);
     return 0;

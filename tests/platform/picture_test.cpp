@@ -245,23 +245,55 @@ TEST(JpegImage, DecodesEveryColourSpaceAndCodingToItsColours) {
     }
 }
 
-// A small file that claims a huge picture is refused as damaged, before the picture's memory is
-// taken: 8192 x 8191 pixels cannot be coded in a few hundred bytes.
-TEST(JpegImage, ASmallFileClaimingAHugePictureIsRefused) {
-    const TJpegKind kind{"baseline", JCS_RGB, JCS_YCbCr, false, false, false, {10, 20, 30}, 0};
-    std::vector<std::uint8_t> bytes = EncodeSolid(kind, 16, 16);
-    // The frame header (FF C0, length, precision) holds the height and then the width.
-    size_t sof = 0;
-    while (sof + 9 < bytes.size() && !(bytes[sof] == 0xFF && bytes[sof + 1] == 0xC0)) ++sof;
-    ASSERT_LT(sof + 9, bytes.size());
-    bytes[sof + 5] = 8191 >> 8, bytes[sof + 6] = 8191 & 0xFF;
-    bytes[sof + 7] = 8192 >> 8, bytes[sof + 8] = 8192 & 0xFF;
-    TJPEGImage image;
-    image.LoadFromBytes(bytes);
-    EXPECT_EQ(image.Width(), 8192);
-    EXPECT_EQ(image.Height(), 8191);
-    EXPECT_THROW(image.Bitmap(), EJPEGError);
-    EXPECT_TRUE(image.Broken());
+// A picture larger than any board's photograph is refused before its memory is taken, however it
+// is coded: a Huffman-coded stream too short for the blocks it claims, and an arithmetic-coded one
+// (which can hold a uniform picture of any size in a few hundred bytes) past 32 Mi pixels or
+// 16,384 pixels a side. Up to the bounds, pictures decode.
+TEST(JpegImage, PicturesPastTheBoundsAreRefusedBeforeTheirMemoryIsTaken) {
+    const TJpegKind huffman{"baseline", JCS_RGB, JCS_YCbCr, false, false, false, {10, 20, 30}, 0};
+    const TJpegKind arithmetic{"arithmetic", JCS_RGB, JCS_YCbCr, false, false, true, {10, 20, 30}, 0};
+    // The frame header (FF Cn, length, precision) holds the height and then the width.
+    auto claiming = [](std::vector<std::uint8_t> bytes, std::uint8_t frame, int width, int height) {
+        size_t sof = 0;
+        while (sof + 9 < bytes.size() && !(bytes[sof] == 0xFF && bytes[sof + 1] == frame)) ++sof;
+        EXPECT_LT(sof + 9, bytes.size());
+        bytes[sof + 5] = static_cast<std::uint8_t>(height >> 8), bytes[sof + 6] = static_cast<std::uint8_t>(height);
+        bytes[sof + 7] = static_cast<std::uint8_t>(width >> 8), bytes[sof + 8] = static_cast<std::uint8_t>(width);
+        return bytes;
+    };
+    const struct Case {
+        const char* Name;
+        std::vector<std::uint8_t> Bytes;
+        int Width, Height;
+        int Code; // the decoder's error, 0 when the picture decodes
+    } cases[] = {
+        {"Huffman, too short for its blocks", claiming(EncodeSolid(huffman, 16, 16), 0xC0, 8192, 8191), 8192, 8191,
+         JWRN_JPEG_EOF},
+        {"arithmetic, 8190 x 8190 in a few hundred bytes", EncodeSolid(arithmetic, 8190, 8190), 8190, 8190,
+         JERR_IMAGE_TOO_BIG},
+        {"arithmetic, a side past 16384", claiming(EncodeSolid(arithmetic, 16, 16), 0xC9, 16385, 16), 16385, 16,
+         JERR_IMAGE_TOO_BIG},
+        {"arithmetic, a side of 16384", EncodeSolid(arithmetic, 16384, 16), 16384, 16, 0},
+    };
+    for (const Case& c : cases) {
+        TJPEGImage image;
+        image.LoadFromBytes(c.Bytes);
+        EXPECT_EQ(image.Width(), c.Width) << c.Name;
+        EXPECT_EQ(image.Height(), c.Height) << c.Name;
+        if (c.Code == 0) {
+            const TBitmap& bitmap = image.Bitmap();
+            EXPECT_EQ(bitmap.Width(), c.Width) << c.Name;
+            EXPECT_NEAR(static_cast<int>(bitmap.Pixel(c.Width - 1, c.Height - 1) & 0xFF), 10, 6) << c.Name;
+            continue;
+        }
+        try {
+            image.Bitmap();
+            ADD_FAILURE() << c.Name << " decoded";
+        } catch (const EJPEGError& e) {
+            EXPECT_EQ(e.Code(), c.Code) << c.Name;
+        }
+        EXPECT_TRUE(image.Broken()) << c.Name;
+    }
 }
 
 // Decoding ahead on a worker gives what decoding at the first draw gives: the same pixels, or the
