@@ -97,6 +97,7 @@ std::optional<TRegKeyValues> TSysfsPciRegistryStore::ReadKey(HKEY Root, const st
     for (fs::directory_iterator it(FDevicesDir, ec), end; !ec && it != end; it.increment(ec))
         functions.push_back(it->path().filename().string());
     std::sort(functions.begin(), functions.end());
+    if (functions.size() > MaxFunctions) functions.resize(MaxFunctions);
 
     std::vector<std::uint8_t> makers, others;
     std::uint32_t count = 0;

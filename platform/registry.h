@@ -5,6 +5,7 @@
 
 #include "exception.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -76,6 +77,10 @@ public:
     static constexpr std::uint16_t MakerVendorID = 0x6A3E;
 
     explicit TSysfsPciRegistryStore(std::string DevicesDir = "/sys/bus/pci/devices");
+    // The most functions read, the first by address: far more than any computer has (a large
+    // server has a few thousand), few enough that listing them never holds the window for long
+    // whatever a directory given in their place holds.
+    static constexpr std::size_t MaxFunctions = 8192;
     std::optional<TRegKeyValues> ReadKey(HKEY Root, const std::string& Key) const override;
 
     static constexpr const char* EnumerationKey = "Software\\CARDSCAN\\BrdEnumSvc\\Parameters";

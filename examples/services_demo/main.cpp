@@ -9,13 +9,60 @@
 #include "platform/reader.h"
 #include "platform/registry.h"
 
-#include <cstring>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
+
+namespace {
+const char* const Usage = "Usage: ServicesDemo [--pci-devices DIR]\n";
+
+// Reads the command line: a directory to list the cards from, if one was given. A wrong argument
+// gets the usage line and status 2, a directory that cannot be read says why with status 1;
+// either ends the program before it shows anything.
+int ReadCommandLine(int argc, char** argv, std::string& DevicesDir) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::printf("%sShows the cards listing and a running calibration.\n\n"
+                        "  --pci-devices DIR   list the cards of DIR, laid out as /sys/bus/pci/devices\n",
+                        Usage);
+            return 0;
+        }
+        if (arg == "--pci-devices") {
+            if (i + 1 == argc) {
+                std::fprintf(stderr, "ServicesDemo: option '--pci-devices' needs a directory\n%s", Usage);
+                return 2;
+            }
+            DevicesDir = argv[++i];
+            continue;
+        }
+        // The toolkit's own options that take a value are left to it.
+        if ((arg == "-display" || arg == "-platform") && i + 1 < argc) {
+            ++i;
+            continue;
+        }
+        std::fprintf(stderr, "ServicesDemo: %s '%s'\n%s", arg.rfind('-', 0) == 0 ? "unknown option" : "unexpected argument",
+                     arg.c_str(), Usage);
+        return 2;
+    }
+    if (DevicesDir.empty()) return -1;
+    std::error_code ec;
+    std::filesystem::directory_iterator probe(DevicesDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "ServicesDemo: cannot read the PCI devices directory '%s': %s\n", DevicesDir.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    return -1;
+}
+} // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--pci-devices") == 0)
-            SetRegistryStore(std::make_shared<TSysfsPciRegistryStore>(argv[i + 1]));
+    std::string devicesDir;
+    if (const int status = ReadCommandLine(argc, argv, devicesDir); status >= 0) return status;
+    if (!devicesDir.empty()) SetRegistryStore(std::make_shared<TSysfsPciRegistryStore>(devicesDir));
     TApplication app(argc, argv);
     RegisterServicesDemo();
     Application->Initialize();

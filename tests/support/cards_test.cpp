@@ -404,6 +404,22 @@ TEST_F(SysfsTree, AMakersCardPastThe64thFunctionIsListed) {
     EXPECT_EQ(program.Title(), Found);
 }
 
+// A directory given in the bus's place may hold any number of entries: the first MaxFunctions by
+// address are read, the rest left, so the listing never holds the window for long.
+TEST_F(SysfsTree, NoMoreThanMaxFunctionsAreRead) {
+    const std::size_t n = TSysfsPciRegistryStore::MaxFunctions + 2;
+    char address[16];
+    for (std::size_t i = 0; i < n; ++i) {
+        std::snprintf(address, sizeof address, "0000:%02zx:%02zx.%zu", i / 256, i / 8 % 32, i % 8);
+        Function(address, i + 1 == n ? Record(MakerVendorID, 9) : Record(Other, 3), 64);
+    }
+    auto values = TSysfsPciRegistryStore(Dir.string()).ReadKey(HKEY_LOCAL_MACHINE, Key);
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->at("NumDevices").Data, TRegValue::Integer(TSysfsPciRegistryStore::MaxFunctions).Data);
+    EXPECT_EQ(values->at("PCICommonConfig").Data.size(), TSysfsPciRegistryStore::MaxFunctions * 64);
+    EXPECT_NE(values->at("PCICommonConfig").Data[0], MakerVendorID & 0xFF) << "the maker's card lies past the bound";
+}
+
 TEST_F(SysfsTree, AnEmptyBusListsNoCard) {
     TStoreScope scope(std::make_shared<TSysfsPciRegistryStore>(Dir.string()));
     TCardsProgram program;
