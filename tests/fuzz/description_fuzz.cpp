@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -20,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         form.SetVisible(true);
         form.Widget()->grab();
         form.SetVisible(false);
-    } catch (const Exception&) {
-        // A description that cannot be read is refused with a message: what the program shows.
+    } catch (const Exception& e) {
+        // A description that cannot be read is refused with a message: what the program shows,
+        // in a message box, so it must stay readable however long the names in the input are.
+        if (e.Message().size() > 1024) std::abort();
     }
     RegisterResource("TMAINFORM", reinterpret_cast<const unsigned char*>(original.data()), original.size());
     return 0;
