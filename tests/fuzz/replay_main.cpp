@@ -4,7 +4,7 @@
 //
 // Each input runs in a process of its own, bounded in time and in memory, so that an input that
 // once took minutes or gigabytes fails here by name instead of slowing or sinking the run:
-//   --seconds=N     wall time for one input (default 30)
+//   --seconds=N     wall time for one input (default 10)
 //   --megabytes=N   peak resident memory of the process running one input (default 512; the
 //                   sanitizers' shadow memory counts too)
 #include <algorithm>
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace {
 
 struct TBounds {
-    double Seconds = 30;
+    double Seconds = 10;
     long Megabytes = 512;
 };
 
