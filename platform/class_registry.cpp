@@ -109,7 +109,9 @@ TColor TValue::AsColor() const {
     throw EReadError("unknown colour " + MessageName(id));
 }
 
-std::runtime_error TValue::EnumError(const std::string& id) { return EReadError("unknown value " + MessageName(id)); }
+std::runtime_error TValue::EnumError(const std::string& id) {
+    return EReadError("unknown value " + MessageName(id));
+}
 
 namespace {
 std::string_view FirstPart(std::string_view name) { return name.substr(0, name.find('.')); }

@@ -111,7 +111,8 @@ public:
         TPropInfo p{name, TPropKind::Reference, {}, {}, {}};
         p.SetReference = [setter, name](TComponent& c, TComponent* target) {
             Target* t = dynamic_cast<Target*>(target);
-            if (target && !t) throw std::runtime_error(MessageName(target->Name()) + " cannot be assigned to " + name);
+            if (target && !t)
+                throw std::runtime_error(MessageName(target->Name()) + " cannot be assigned to " + name);
             setter(static_cast<T&>(c), t);
         };
         Add(std::move(p));

@@ -43,7 +43,8 @@ void TComponent::SetName(const std::string& AName) {
         throw Exception("Component name '" + MessageName(AName) + "' is not a valid identifier");
     if (!AName.empty() && FOwner) {
         TComponent* other = FOwner->FindComponent(AName);
-        if (other && other != this) throw Exception("A component named " + MessageName(AName) + " already exists");
+        if (other && other != this)
+            throw Exception("A component named " + MessageName(AName) + " already exists");
     }
     if (FOwner) {
         if (!FName.empty()) FOwner->FNameIndex.erase(LowerName(FName));

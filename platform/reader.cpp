@@ -133,7 +133,8 @@ private:
         };
         for (;;) {
             SkipSpace();
-            if (AtEnd()) Fail("unexpected end of the description: 'end' expected for " + MessageName(rec.Name));
+            if (AtEnd())
+                Fail("unexpected end of the description: 'end' expected for " + MessageName(rec.Name));
             if (!IsIdentStart(Peek())) Fail("property name, 'object' or 'end' expected");
             size_t save = FPos;
             std::string word = Ident(true);
@@ -445,13 +446,15 @@ public:
         const TClassInfo* info = FindClassInfo(rec.ClassName);
         if (FOpen.empty()) {
             if (rec.ClassName != FRoot.ClassName() || !info)
-                FParser.FailAt(rec.Line, "the description is of class " + MessageName(rec.ClassName) + ", not " + FRoot.ClassName());
+                FParser.FailAt(rec.Line, "the description is of class " + MessageName(rec.ClassName) +
+                                             ", not " + FRoot.ClassName());
             FRoot.SetComponentStateFlag(csLoading, true);
             FLoaded.push_back(&FRoot);
             Guard(rec.Line, [&] { FRoot.SetName(rec.Name); });
             FOpen.push_back({&FRoot, info, rec.ClassName});
         } else {
-            if (!info || !info->CanCreate()) FParser.FailAt(rec.Line, "unknown class " + MessageName(rec.ClassName));
+            if (!info || !info->CanCreate())
+                FParser.FailAt(rec.Line, "unknown class " + MessageName(rec.ClassName));
             if (++FCreated > MaxDescriptionComponents)
                 FParser.FailAt(rec.Line, "more than " + std::to_string(MaxDescriptionComponents) +
                                              " components in one description");
@@ -475,7 +478,8 @@ public:
     void Finish() {
         for (const TFixup& f : FFixups) {
             TComponent* target = SameText(f.Target, FRoot.Name()) ? &FRoot : FRoot.FindComponent(f.Target);
-            if (!target) FParser.FailAt(f.Line, "unknown component '" + MessageName(f.Target) + "' in " + f.Prop->Name);
+            if (!target)
+                FParser.FailAt(f.Line, "unknown component '" + MessageName(f.Target) + "' in " + f.Prop->Name);
             Guard(f.Line, [&] { f.Prop->SetReference(*f.Component, target); });
         }
         for (TComponent* c : FLoaded) c->Loaded();
@@ -512,7 +516,8 @@ private:
         }
         if (auto* control = dynamic_cast<TControl*>(&c)) {
             auto* container = dynamic_cast<TWinControl*>(&parent);
-            if (!container) throw EReadError(MessageName(parent.Name()) + " cannot hold the control " + MessageName(c.Name()));
+            if (!container)
+                throw EReadError(MessageName(parent.Name()) + " cannot hold the control " + MessageName(c.Name()));
             control->SetParent(container);
         }
     }
@@ -520,7 +525,9 @@ private:
     void ApplyProp(const TOpen& open, const TPropRecord& p) {
         TComponent& c = *open.Component;
         const TPropInfo* prop = open.Info->FindProperty(p.Name);
-        if (!prop) FParser.FailAt(p.Line, "unknown property " + MessageName(p.Name) + " of class " + MessageName(open.ClassName));
+        if (!prop)
+            FParser.FailAt(p.Line,
+                           "unknown property " + MessageName(p.Name) + " of class " + MessageName(open.ClassName));
         switch (prop->Kind) {
         case TPropKind::Value:
             Guard(p.Line, [&] { prop->SetValue(c, p.Value); });

@@ -194,8 +194,8 @@ private:
             if (c != '\\' || FPos >= FIn.size()) continue;
             const char next = FIn[FPos++];
             if (next == '\'') {
-                for (int digits = 0; digits < 2 && FPos < FIn.size() && std::isxdigit(static_cast<unsigned char>(FIn[FPos])); ++digits)
-                    ++FPos;
+                for (int digits = 0; digits < 2 && FPos < FIn.size(); ++digits, ++FPos)
+                    if (!std::isxdigit(static_cast<unsigned char>(FIn[FPos]))) break;
             } else if (std::isalpha(static_cast<unsigned char>(next))) {
                 while (FPos < FIn.size() && std::isalpha(static_cast<unsigned char>(FIn[FPos]))) ++FPos;
                 if (FPos < FIn.size() && FIn[FPos] == '-') ++FPos;

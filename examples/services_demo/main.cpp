@@ -43,8 +43,8 @@ int ReadCommandLine(int argc, char** argv, std::string& DevicesDir) {
             ++i;
             continue;
         }
-        std::fprintf(stderr, "ServicesDemo: %s '%s'\n%s", arg.rfind('-', 0) == 0 ? "unknown option" : "unexpected argument",
-                     arg.c_str(), Usage);
+        std::fprintf(stderr, "ServicesDemo: %s '%s'\n%s",
+                     arg.rfind('-', 0) == 0 ? "unknown option" : "unexpected argument", arg.c_str(), Usage);
         return 2;
     }
     if (DevicesDir.empty()) return -1;

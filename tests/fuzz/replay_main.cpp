@@ -36,7 +36,8 @@ struct TBounds {
 };
 
 // Runs the input in a child process; answers an empty string when it passed, else what went wrong.
-std::string RunOne(const std::filesystem::path& path, const TBounds& bounds, double& seconds, long& megabytes) {
+std::string RunOne(const std::filesystem::path& path, const TBounds& bounds, double& seconds,
+                   long& megabytes) {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::fflush(nullptr);

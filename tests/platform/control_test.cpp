@@ -193,7 +193,8 @@ TEST(RichText, AnOverlongWordGetsPlacesToBreak) {
     const QString zwsp(QChar(0x200B));
     const QString x256(256, 'x');
     EXPECT_EQ(static_cast<QTextEdit*>(box->Widget())->toPlainText(),
-              "short words bold " + x256 + zwsp + x256 + zwsp + QString(88, 'x') + " end\n" + x256 + zwsp + QString(44, 'x'));
+              "short words bold " + x256 + zwsp + x256 + zwsp + QString(88, 'x') + " end\n" + x256 + zwsp +
+                  QString(44, 'x'));
 }
 
 } // namespace
