@@ -167,6 +167,8 @@ TEST(RtfReader, DamagedInputGivesWhatTextItCan) {
         {"escaped byte as the fallback", "{\\rtf1 a\\u233\\'e9b}", "a\u00e9b"},
         {"two fallback tokens", "{\\rtf1\\uc2 a\\u8212\\'97-b}", "a\u2014b"},
         {"no fallback", "{\\rtf1\\uc0 a\\u8212 b}", "a\u2014b"},
+        {"a fallback, then a paragraph", "{\\rtf1 a\\u8212?\\par b}", "a\u2014\nb"},
+        {"no fallback, then a paragraph", "{\\rtf1\\uc0 a\\u8212\\par b}", "a\u2014\nb"},
         {"fallback cut by a group", "{\\rtf1\\uc3 a\\u8212{b}c}", "a\u2014bc"},
         {"line ends are no fallback", "{\\rtf1 a\\u8212\r\n?b}", "a\u2014b"},
         {"surrogate pair", "{\\rtf1 \\u55357?\\u56832?}", "\U0001F600"},
