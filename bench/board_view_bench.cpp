@@ -2,6 +2,7 @@
 // repaint against a plain block copy, and the time from mouse-enter to a shown popup.
 #include "app/main_form.h"
 #include "bench_report.h"
+#include "in_process.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/jpeg_image.h"
@@ -21,9 +22,6 @@
 #include <memory>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 std::vector<TBoardHighlight*> CirclesOf(TMainForm& form) {
     return {form.PCI104Highlight, form.PC104Highlight, form.header1highlight, form.header2highlight,
@@ -170,15 +168,10 @@ void DeferredSetup(benchmark::State& state) {
     }
 }
 BENCHMARK(DeferredSetup)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-
-void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 } // namespace
 
 int main(int argc, char** argv) {
-    qInstallMessageHandler(Quiet);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int one = 1;
-    TApplication app(one, argv);
+    TOffscreenApplication app(argv);
     RegisterSetupProgram();
     // Each piece of work is measured where it is done when nothing is made ahead on another core:
     // the first paint decodes the photograph, and every circle makes its looks there.

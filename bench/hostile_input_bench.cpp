@@ -5,7 +5,7 @@
 //    loop would, and freed again, at 500 and 4,000 panels (target: growing with the panels, not
 //    with their square).
 #include "bench_report.h"
-#include "platform/application.h"
+#include "in_process.h"
 #include "platform/form.h"
 #include "platform/reader.h"
 #include "platform/register_classes.h"
@@ -16,16 +16,10 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // One paragraph whose runs alternate between bold and plain, a character each.
 std::string RunsRtf(int runs) {
@@ -81,15 +75,10 @@ void ReadAndFreePanels(benchmark::State& state) {
     }
 }
 BENCHMARK(ReadAndFreePanels)->Arg(500)->Arg(4000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-
-void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 } // namespace
 
 int main(int argc, char** argv) {
-    qInstallMessageHandler(Quiet);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int one = 1;
-    TApplication app(one, argv);
+    TOffscreenApplication app(argv);
     RegisterPlatformClasses();
     return RunBenchmarksWithRatios(
         argc, argv, {{"ReadAndFreePanels/4000", "ReadAndFreePanels/500", 12.0}},

@@ -90,8 +90,8 @@ TMenuItem* TMenuItem::Find(const std::string& Caption) const {
     if (first == last) return nullptr;
     if (std::next(first) == last) return first->second;
     // Several sub-items share the caption (rare): the first in the menu is the one.
-    return std::min_element(first, last, [this](const auto& a, const auto& b) { return IndexOf(a.second) < IndexOf(b.second); })
-        ->second;
+    const auto earlier = [this](const auto& a, const auto& b) { return IndexOf(a.second) < IndexOf(b.second); };
+    return std::min_element(first, last, earlier)->second;
 }
 
 void TMenuItem::Unindex(const TMenuItem* Item) {

@@ -12,16 +12,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
 namespace {
 const char* const Usage = "Usage: ServicesDemo [--pci-devices DIR]\n";
 
-// Reads the command line: a directory to list the cards from, if one was given. A wrong argument
-// gets the usage line and status 2, a directory that cannot be read says why with status 1;
-// either ends the program before it shows anything.
-int ReadCommandLine(int argc, char** argv, std::string& DevicesDir) {
+// Reads the command line: a directory to list the cards from, if one was given. --help, a wrong
+// argument (the usage line, status 2) and a directory that cannot be read (why, status 1) end the
+// program before it shows anything: the status it ends with; nothing when it starts.
+std::optional<int> ReadCommandLine(int argc, char** argv, std::string& DevicesDir) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -47,7 +48,7 @@ int ReadCommandLine(int argc, char** argv, std::string& DevicesDir) {
                      arg.rfind('-', 0) == 0 ? "unknown option" : "unexpected argument", arg.c_str(), Usage);
         return 2;
     }
-    if (DevicesDir.empty()) return -1;
+    if (DevicesDir.empty()) return std::nullopt;
     std::error_code ec;
     std::filesystem::directory_iterator probe(DevicesDir, ec);
     if (ec) {
@@ -55,13 +56,13 @@ int ReadCommandLine(int argc, char** argv, std::string& DevicesDir) {
                      ec.message().c_str());
         return 1;
     }
-    return -1;
+    return std::nullopt;
 }
 } // namespace
 
 int main(int argc, char** argv) {
     std::string devicesDir;
-    if (const int status = ReadCommandLine(argc, argv, devicesDir); status >= 0) return status;
+    if (const std::optional<int> status = ReadCommandLine(argc, argv, devicesDir)) return *status;
     if (!devicesDir.empty()) SetRegistryStore(std::make_shared<TSysfsPciRegistryStore>(devicesDir));
     TApplication app(argc, argv);
     RegisterServicesDemo();
