@@ -75,12 +75,14 @@ void TMainForm::Exit2Click(TObject*) { Close(); }
 
 void TMainForm::FormCreate(TObject*) { Application->OnIdle = TIdleEvent::Of<&TSetupSupporter::AppIdle>(SetSup); }
 
+// A window chosen from the Help menu comes to the front with the keyboard, whether it was hidden or
+// already on the screen behind the main window.
 void TMainForm::Howtousethisprogram1Click(TObject*) {
-    if (THelpForm* help = SetSup->HelpForm()) help->SetVisible(true);
+    if (THelpForm* help = SetSup->HelpForm()) help->ShowForm();
 }
 
 void TMainForm::TechnicalSupport1Click(TObject*) {
-    if (TTechForm* tech = SetSup->TechForm()) tech->SetVisible(true);
+    if (TTechForm* tech = SetSup->TechForm()) tech->ShowForm();
 }
 
 // Any button anywhere on the switch picture steps the board position 0, 1, 2, 3, 0, and the combo

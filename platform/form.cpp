@@ -633,11 +633,15 @@ void TForm::ShowWindow(bool Notify) {
         wasMinimised = false;
     }
     FMinimisedHere = false;
+    // A tool window comes and goes with its circle or the main window: it has no task-bar or
+    // pager entry, as the manager is told at each map (a withdrawn window's states are gone).
+    const bool mapping = !w->isVisible();
     switch (FWindowState) {
     case wsMaximized: w->showMaximized(); break;
     case wsMinimized: w->showMinimized(); break;
     case wsNormal: w->show(); break;
     }
+    if (mapping && IsToolWindow()) WindowManager::SkipTaskbar(w);
     if (wasMinimised) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     WindowGeometryChanged();
     SelectFirst();
@@ -770,6 +774,19 @@ void TForm::WindowManagerStateChanged() {
 namespace {
 // The control that comes first in the tab order of a container (FocusControl hands the focus on
 // from a container that takes no keys).
+// Gives the focus to the next widget after Start in the focus chain that takes keys: inside Start
+// only, or anywhere in the window. False when there is none.
+bool FocusNextTakingKeys(QWidget* start, QWidget* window, bool Inside) {
+    for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+        if (!(Inside ? start : window)->isAncestorOf(w)) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 TWinControl* FirstInTabOrder(TWinControl* parent) {
     TWinControl* first = nullptr;
     for (int i = 0; i < parent->ControlCount(); ++i) {
@@ -784,7 +801,9 @@ TWinControl* FirstInTabOrder(TWinControl* parent) {
 void TForm::SelectFirst() {
     QWidget* w = Widget();
     if (w->focusWidget()) return; // the window keeps the control that had the focus last
-    if (TWinControl* first = FirstInTabOrder(this)) FocusControl(first);
+    // A first control with nothing inside that takes keys passes the focus on along the tab order.
+    if (TWinControl* first = FirstInTabOrder(this); first && !FocusControl(first))
+        FocusNextTakingKeys(first->Widget(), w, false);
 }
 
 // The client area gets the leave notice when the mouse goes onto the frame; the form watches the
@@ -856,21 +875,16 @@ void TForm::SetFocus() {
     FWidget->raise();
 }
 
-void TForm::FocusControl(TWinControl* Control) {
-    if (!Control || !Control->CanFocus()) return;
+bool TForm::FocusControl(TWinControl* Control) {
+    if (!Control || !Control->CanFocus()) return false;
     Control->SetFocus();
-    // A container that takes no keys itself hands the focus on along the tab order, into itself
-    // first, so that the keyboard (and a screen reader) starts on something that can be used.
+    // A container that takes no keys itself hands the focus to the first control inside it that
+    // does, so that the keyboard (and a screen reader) starts on something that can be used. With
+    // nothing inside that takes keys, the focus stays on the container: handed on past it, it
+    // would land on a button that the next Return or Space would press unasked.
     QWidget* start = Control->Widget();
-    if (start->focusPolicy() & Qt::TabFocus) return;
-    QWidget* window = Widget();
-    for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
-        if (!window->isAncestorOf(w)) continue;
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (start->focusPolicy() & Qt::TabFocus) return true;
+    return FocusNextTakingKeys(start, Widget(), true);
 }
 
 // The window's own activation message first, then the form's activation events.

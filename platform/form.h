@@ -68,8 +68,9 @@ public:
     void ShowAfterMessageBox();
     bool Active() const;
     void SetFocus() override;
-    // Gives the focus to a control of the form.
-    void FocusControl(TWinControl* Control);
+    // Gives the focus to a control of the form; a container that takes no keys passes it to the
+    // first control inside it that does. False when the focus is on nothing that takes keys.
+    bool FocusControl(TWinControl* Control);
 
     // --- events
     TNotifyEvent OnCreate;

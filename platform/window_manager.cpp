@@ -41,7 +41,8 @@ public:
     explicit TManager(xcb_connection_t* connection)
         : FConnection(connection), FFrameExtents(X11::Atom("_NET_FRAME_EXTENTS")),
           FRequestFrameExtents(X11::Atom("_NET_REQUEST_FRAME_EXTENTS")), FState(X11::Atom("_NET_WM_STATE")),
-          FShaded(X11::Atom("_NET_WM_STATE_SHADED")), FSupported(X11::Atom("_NET_SUPPORTED")) {}
+          FShaded(X11::Atom("_NET_WM_STATE_SHADED")), FSupported(X11::Atom("_NET_SUPPORTED")),
+          FSkipTaskbar(X11::Atom("_NET_WM_STATE_SKIP_TASKBAR")), FSkipPager(X11::Atom("_NET_WM_STATE_SKIP_PAGER")) {}
 
     bool FrameExtents(QWidget* window, TRect& frame) {
         const xcb_window_t id = MadeNativeWindow(window);
@@ -84,6 +85,17 @@ public:
             xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, id, FState, XCB_ATOM_ATOM, 32,
                                 static_cast<std::uint32_t>(states.size()), states.data());
         }
+        xcb_flush(FConnection);
+    }
+
+    // Sent right after the map request, so that the manager, which takes the two in order, has
+    // the window in hand when the message comes; the toolkit writes the states of a window it
+    // maps itself, over any set before.
+    void SkipTaskbar(QWidget* window) {
+        const xcb_window_t id = MadeNativeWindow(window);
+        if (!id || !FSkipTaskbar || !FSkipPager) return;
+        // _NET_WM_STATE request: add (1) both states, asked by an application (1).
+        SendToRoot(id, FState, {1, FSkipTaskbar, FSkipPager, 1, 0});
         xcb_flush(FConnection);
     }
 
@@ -167,7 +179,7 @@ private:
     }
 
     xcb_connection_t* FConnection;
-    xcb_atom_t FFrameExtents, FRequestFrameExtents, FState, FShaded, FSupported;
+    xcb_atom_t FFrameExtents, FRequestFrameExtents, FState, FShaded, FSupported, FSkipTaskbar, FSkipPager;
     xcb_window_t FRoot = 0;
     std::set<xcb_window_t> FChanged;
     bool FSilent = false; // the manager let an estimate wait out once: it is not waited for again
@@ -220,6 +232,10 @@ bool PutBack(QWidget* window, QPoint client) {
     xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
     xcb_flush(c);
     return true;
+}
+
+void SkipTaskbar(QWidget* window) {
+    if (Manager()) Manager()->SkipTaskbar(window);
 }
 
 void Unshade(QWidget* window) {

@@ -155,11 +155,15 @@ void TBoardHighlight::CMMouseLeave(TMessage& Message) {
 
 void TBoardHighlight::Click() {
     TGraphicControl::Click();
+    // A circle unlit while the pointer rested on it (its popup closed by Esc, say) gets no new
+    // enter notice from the mouse: the click lights it and opens its popup before pinning it.
+    if (!FLit) Perform(CM_MOUSEENTER, 0, 0);
     PinPopup();
 }
 
+// Only a popup on the screen is pinned, so that the circle, its menu entry and its popup agree.
 void TBoardHighlight::PinPopup() {
-    if (FPopup) {
+    if (FPopup && FPopup->Visible()) {
         FPinned = true;
         CheckMenuEntry(true);
     }
@@ -168,7 +172,7 @@ void TBoardHighlight::PinPopup() {
 }
 
 void TBoardHighlight::PinOwnPopup() {
-    if (!FPopup) return;
+    if (!FPopup || !FPopup->Visible()) return;
     FPinned = true;
     CheckMenuEntry(true);
     FPopup->SetFocus();

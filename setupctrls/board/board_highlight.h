@@ -113,8 +113,8 @@ public:
 
     // --- the kind menus
     // Takes the board image's menu bar and adds the circle's entry there (once; a circle that is
-    // not on a board image has none). Done for every circle when the board is loaded, else at
-    // the circle's first paint.
+    // not on a board image has none). Done for every shown circle when the board is loaded, for a
+    // hidden one when it is first shown, else at the circle's first paint.
     void JoinMenu();
     void AddMenuEntry();
     void CheckMenuEntry(bool Checked);
@@ -126,6 +126,8 @@ public:
     TMenuItem* MenuEntry() const;
 
 protected:
+    // A circle shown for the first time after its board was loaded takes its menu entry then.
+    void VisibleChanged() override;
     void CMMouseEnter(TMessage& Message) override;
     void CMMouseLeave(TMessage& Message) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;

@@ -51,10 +51,13 @@ void TBoardImage::SetScale(bool Value) {
     PictureChanged(this);
 }
 
+// Every circle that is shown takes its menu entry now, whatever part of the photograph the window
+// shows; a hidden circle takes it when it is first shown.
 void TBoardImage::Loaded() {
     TCustomPanel::Loaded();
     for (int i = 0; i < ControlCount(); ++i)
-        if (auto* circle = dynamic_cast<TBoardHighlight*>(Controls(i))) circle->JoinMenu();
+        if (auto* circle = dynamic_cast<TBoardHighlight*>(Controls(i)); circle && circle->Visible())
+            circle->JoinMenu();
 }
 
 const TBoardImage::TLayering& TBoardImage::Layering() const {

@@ -31,6 +31,12 @@ void TBoardHighlight::JoinMenu() {
     }
 }
 
+void TBoardHighlight::VisibleChanged() {
+    TGraphicControl::VisibleChanged();
+    if (!Visible() || FMenuJoined || ComponentState().Contains(csLoading)) return;
+    if (Parent() && !Parent()->ComponentState().Contains(csLoading)) JoinMenu();
+}
+
 TMenuItem* TBoardHighlight::KindMenu() const {
     if (!FMainMenu) return nullptr;
     return FMainMenu->Items()->Find(KindCaption());

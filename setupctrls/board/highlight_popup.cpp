@@ -125,10 +125,13 @@ void TBoardHighlight::ShowPopup() {
         popup->SetTop(Screen->Height() - popup->Height());
 
     popup->ShowForm();
-    if (FRadioPanel)
-        popup->FocusControl(FRadioPanel);
-    else
+    // The keyboard starts on the panel's controls; a panel that has none is its text, which the
+    // popup's text area shows (and a screen reader reads), so that Return presses no button.
+    if (FRadioPanel) {
+        if (!popup->FocusControl(FRadioPanel)) popup->FocusControl(memo);
+    } else {
         popup->FocusControl(popup->DoneButton);
+    }
 }
 
 void TBoardHighlight::PopupClosed(TObject*, TCloseAction&) {
