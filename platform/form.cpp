@@ -689,7 +689,21 @@ void TForm::WindowMinimised() {
 
 void TForm::WindowUnminimised() {
     if (!IsMainForm()) return;
-    for (TForm* f : OwnedForms()) Protected(f, [f] { f->ShowWithOwner(); });
+    // The window the user restored keeps the keyboard. The windows that come back with it are
+    // mapped without activation, but a manager may activate a transient it maps all the same; so
+    // once the last of them has been mapped, the main window asks for the keyboard again, after
+    // their maps in the order the manager takes the requests.
+    auto pending = std::make_shared<int>(0);
+    auto done = [this, pending] {
+        if (--*pending > 0 || !FWidget || !FWidget->isVisible()) return;
+        if (!(FWidget->windowState() & Qt::WindowMinimized) && !QApplication::activeModalWidget())
+            FWidget->activateWindow();
+    };
+    for (TForm* f : OwnedForms())
+        if (f->FHiddenWithOwner) ++*pending;
+    if (*pending == 0) return;
+    for (TForm* f : OwnedForms())
+        if (f->FHiddenWithOwner) Protected(f, [f, done] { f->ShowWithOwner(done); });
 }
 
 std::vector<TForm*> TForm::OwnedForms() const {
@@ -745,15 +759,29 @@ void TForm::HideWithOwner() {
     WindowWithdrawal::Hidden(FWidget);
 }
 
-void TForm::ShowWithOwner() {
-    if (!FHiddenWithOwner || !FWidget) return;
-    WindowWithdrawal::WhenWithdrawn(FWidget, [this] {
-        Protected(this, [this] {
+void TForm::ShowWithOwner(const std::function<void()>& Shown) {
+    if (!FHiddenWithOwner || !FWidget) {
+        if (Shown) Shown();
+        return;
+    }
+    WindowWithdrawal::WhenWithdrawn(FWidget, [this, Shown] {
+        Protected(this, [this, Shown] {
+            // Told whether or not the window came back, so that the main window never waits for it.
+            struct TTell {
+                const std::function<void()>& Then;
+                ~TTell() {
+                    if (Then) Then();
+                }
+            } tell{Shown};
             if (!FHiddenWithOwner || !FVisible || FWidget->isVisible()) return;
-            // The main window, just restored, keeps the keyboard.
+            // The main window, just restored, keeps the keyboard: the window is mapped with a
+            // user time of 0 (EWMH: not to be activated when mapped). The toolkit reads that wish
+            // from its window's property at each map, but sets it from the widget only once.
             FWidget->setAttribute(Qt::WA_ShowWithoutActivating, true);
+            if (QWindow* window = FWidget->windowHandle()) window->setProperty("_q_showWithoutActivating", true);
             ShowWindow(false);
             FWidget->setAttribute(Qt::WA_ShowWithoutActivating, false);
+            if (QWindow* window = FWidget->windowHandle()) window->setProperty("_q_showWithoutActivating", false);
         });
     });
 }

@@ -3,6 +3,8 @@
 
 #include "win_control.h"
 
+#include <functional>
+
 class TMainMenu;
 class QMenuBar;
 class QTimer;
@@ -152,7 +154,8 @@ private:
     // The main window was minimised or restored: the program's other shown windows leave and come
     // back with it.
     void HideWithOwner();
-    void ShowWithOwner();
+    // Shown: told once the window is back on the screen, or stays away.
+    void ShowWithOwner(const std::function<void()>& Shown = nullptr);
     // A tool window left the screen through the manager (minimised or shaded): closed, unless the
     // main window was minimised, which takes it and brings it back.
     void ToolWindowLeft();

@@ -47,10 +47,11 @@ SETTLE = 0.25           # a state must hold this long to count as reached
 
 
 def popup_area(title):
-    """Where a popup may lie, in photograph pixels, with room for any manager's frame."""
+    """Where a popup may lie, in photograph pixels: its frame's corner is placed exactly, and its
+    client size is given room for any manager's frame."""
     left, top = PANEL_AT[title][0] - BOARD_DESIGNED_AT[0], PANEL_AT[title][1] - BOARD_DESIGNED_AT[1]
     width, height = POPUP_SIZE[title]
-    return (left - 12, top - 12, width + 24, height + 60)
+    return (left, top, width + 20, height + 50)
 
 
 def inside(point, rect, margin=0):
@@ -63,11 +64,10 @@ def safe_points(title):
     """Points of the circle that no popup can cover, so that the pointer resting there stays on it."""
     left, top, width, height = CIRCLES[title]
     points = []
-    for fy in (0.2, 0.35, 0.5, 0.65, 0.8):
-        for fx in (0.2, 0.35, 0.5, 0.65, 0.8):
-            p = (left + int(width * fx), top + int(height * fy))
-            if not any(inside(p, popup_area(t), 4) for t in POPUPS):
-                points.append(p)
+    for y in range(top + 4, top + height - 4, 3):
+        for x in range(left + 4, left + width - 4, 7):
+            if not any(inside((x, y), popup_area(t), 3) for t in POPUPS):
+                points.append((x, y))
     return points
 
 
@@ -300,13 +300,23 @@ class Session:
         kind = rng.choices([a for a, _ in acts], [w for _, w in acts])[0]
         shown_popups = [t for t in POPUPS if self.shown[t]]
         if kind in ("hover", "click"):
+            # A point of a circle that no popup may cover and no other window covers now.
             title = rng.choice(POPUPS)
-            return {"do": kind, "circle": title, "point": rng.choice(safe_points(title))}
+            points = [p for p in safe_points(title) if not self.covered(self.to_screen(p))]
+            if not points:
+                return {"do": "wait", "seconds": 0.1}
+            return {"do": kind, "circle": title, "point": rng.choice(points)}
         if kind == "menu":
             key = rng.choice(["o", "o", "o", "s"])
             return {"do": "menu", "menu": key, "entry": rng.randrange(len(MENUS[key]))}
         if kind == "button":
-            return {"do": "button", "popup": rng.choice(shown_popups), "button": rng.choice(["Previous", "Next", "Done"])}
+            # A button that no other window covers, as a user clicks only what they see.
+            choices = [(t, b) for t in shown_popups for b in ("Previous", "Next", "Done")
+                       if self.button_point(t, b) and not self.covered(self.button_point(t, b), t)]
+            if not choices:
+                return {"do": "wait", "seconds": 0.1}
+            title, button = rng.choice(choices)
+            return {"do": "button", "popup": title, "button": button}
         if kind == "wm_close":
             return {"do": "wm_close", "window": rng.choice(shown_popups + [t for t in OTHERS if self.shown[t]])}
         if kind == "shade":
@@ -402,12 +412,37 @@ class Session:
             time.sleep(0.1)
         self.find_photo()
 
-    def press_button(self, title, button):
+    def button_point(self, title, button):
         st = self.x.state(title)
         if not st or not st["on"]:
-            return
+            return None
         x, y, w, h = st["rect"]
-        left = {"Previous": 6, "Next": (w - 58) // 2, "Done": w - 64}[button]
+        return (x + {"Previous": 6, "Next": (w - 58) // 2, "Done": w - 64}[button] + 29, y + h - 44 + 12)
+
+    def covered(self, point, below=None):
+        """A window of the program other than the main window covers the screen point (or, with
+        below, one stacked above that window does), its frame counted generously."""
+        stacking = self.x.stacking()
+        under = self.x.window(below) if below else None
+        for t in POPUPS + OTHERS:
+            if t == below or not self.shown[t]:
+                continue
+            st = self.x.state(t)
+            w = self.x.window(t)
+            if not st or not st["on"] or w is None:
+                continue
+            if under is not None and w.id in stacking and under.id in stacking \
+                    and stacking.index(w.id) < stacking.index(under.id):
+                continue
+            x, y, width, height = st["rect"]
+            if inside(point, (x - 12, y - 45, width + 24, height + 57)):
+                return True
+        return False
+
+    def press_button(self, title, button):
+        point = self.button_point(title, button)
+        if not point:
+            return
         # The pointer goes from where it rests into the popup.
         if self.under[0] == "circle" and self.under[1] == title and not self.pinned[title]:
             self.pinned[title] = True
@@ -416,10 +451,11 @@ class Session:
         else:
             self.leave()
             self.under = ("popup", title)
-        bx, by = x + left + 29, y + h - 44 + 12
+        bx, by = point
         run("xdotool", "mousemove", str(bx), str(by))
         time.sleep(0.15)
         run("xdotool", "click", "1")
+        self.active = title  # a click in a window activates it
         if button == "Done":
             was_active = self.active == title
             self.close(title, keyboard_back=was_active)
@@ -447,7 +483,8 @@ class Session:
             self.notes.append("the manager did not minimise the main window")
             return
         # With the main window away, none of the program's windows is on the screen.
-        self.check(lambda: [("minimised", t) for t in POPUPS + OTHERS if (self.x.state(t) or {}).get("on")])
+        self.check(lambda: [("minimised", "%s stayed on the screen" % t) for t in POPUPS + OTHERS
+                            if (self.x.state(t) or {}).get("on")], alone=True)
         run("wmctrl", "-i", "-a", hex(main.id))
         self.active = "Setup"
         self.settle_main()
@@ -485,11 +522,11 @@ class Session:
                 found.append(("stacking", "%s is below the main window" % t))
         return found
 
-    def check(self, extra=None, limit=20):
+    def check(self, extra=None, limit=20, alone=False):
         deadline = time.monotonic() + limit
         held_since = None
         while True:
-            found = self.differences() + (extra() if extra else [])
+            found = ([] if alone else self.differences()) + (extra() if extra else [])
             now = time.monotonic()
             if not found:
                 held_since = held_since or now
@@ -500,7 +537,7 @@ class Session:
                 if now > deadline:
                     raise Difference(found[0][0], "; ".join(d for _, d in found))
             time.sleep(0.05)
-        for t in POPUPS:
+        for t in POPUPS if not alone else []:
             st = self.x.state(t)
             if self.shown[t] and st and st["on"] and t not in self.places:
                 self.places[t] = st["rect"]
