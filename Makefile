@@ -4,7 +4,7 @@ TESTBUILD  ?= build-test
 JOBS       ?= 2
 CMAKE_GEN  := -G Ninja
 
-.PHONY: deps build run test bench snapshot package fuzz clean
+.PHONY: deps build run test bench snapshot package fuzz soak clean
 
 deps:
 	@scripts/deps
@@ -41,6 +41,10 @@ $(TESTBUILD)/build.ninja: | deps
 test: deps $(TESTBUILD)/build.ninja
 	@cmake --build $(TESTBUILD) -j $(JOBS)
 	@cd $(TESTBUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Random sessions against the model of the windows: MANAGERS="openbox icewm mutter kwin" ACTIONS=N SEEDS="...".
+soak: build
+	@scripts/soak $(BUILD)
 
 # FUZZ_SECONDS=N for each target's time (default 180).
 fuzz: deps

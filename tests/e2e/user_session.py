@@ -83,6 +83,7 @@ class Screen:
         self.pid = pid
         self.atom = lambda name: self.d.intern_atom(name)
         self.ids = {}
+        self.walked = False
 
     def _prop(self, window, name, type_=X.AnyPropertyType):
         try:
@@ -115,6 +116,10 @@ class Screen:
                     stack.append(c)
         return found
 
+    def refresh(self):
+        """Windows not found are looked for again, once, at the next look-up."""
+        self.walked = False
+
     def window(self, title):
         w = self.ids.get(title)
         if w is not None:
@@ -126,7 +131,10 @@ class Screen:
                     return w
             except error.XError:
                 pass
-        self.ids.update(self._walk())
+            del self.ids[title]
+        if not self.walked:
+            self.walked = True
+            self.ids.update(self._walk())
         return self.ids.get(title)
 
     def state(self, title):
@@ -153,12 +161,9 @@ class Screen:
         v = self._prop(self.root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW)
         if not v:
             return None
-        for title, w in self.ids.items():
-            if w.id == v[0]:
-                return title
-        self.ids.update(self._walk())
-        for title, w in self.ids.items():
-            if w.id == v[0]:
+        for title in ["Setup"] + POPUPS + OTHERS:
+            w = self.window(title)
+            if w is not None and w.id == v[0]:
                 return title
         return "other"
 
@@ -217,6 +222,7 @@ class Session:
     def wait(self, test, limit, message):
         deadline = time.monotonic() + limit
         while True:
+            self.x.refresh()
             try:
                 v = test()
             except error.XError:
@@ -280,9 +286,9 @@ class Session:
     def possible(self):
         shown_popups = [t for t in POPUPS if self.shown[t]]
         acts = [("hover", 20), ("away", 8), ("click", 10), ("menu", 8), ("help", 3), ("tech", 3), ("wait", 3),
-                ("maximise", 1), ("minimise", 2)]
+                ("maximise", 1), ("minimise", 2), ("click_away", 3)]
         if shown_popups:
-            acts += [("button", 10), ("wm_close", 3)]
+            acts += [("button", 10), ("wm_close", 3), ("minimise_popup", 1)]
             if self.shading:
                 acts.append(("shade", 2))
         if self.active in POPUPS and self.shown[self.active]:
@@ -319,8 +325,8 @@ class Session:
             return {"do": "button", "popup": title, "button": button}
         if kind == "wm_close":
             return {"do": "wm_close", "window": rng.choice(shown_popups + [t for t in OTHERS if self.shown[t]])}
-        if kind == "shade":
-            return {"do": "shade", "popup": rng.choice(shown_popups)}
+        if kind in ("shade", "minimise_popup"):
+            return {"do": kind, "popup": rng.choice(shown_popups)}
         if kind == "wait":
             return {"do": "wait", "seconds": rng.choice([0.1, 0.5, 1.5])}
         return {"do": kind}
@@ -336,6 +342,11 @@ class Session:
                 self.open_pinned(a["circle"])
         elif kind == "away":
             self.park()
+        elif kind == "click_away":
+            # A click on the main window's background gives it the keyboard.
+            self.park()
+            run("xdotool", "click", "1")
+            self.active = "Setup"
         elif kind == "menu":
             self.park()
             self.activate_main()
@@ -379,6 +390,21 @@ class Session:
             if w is not None:
                 run("wmctrl", "-i", "-r", hex(w.id), "-b", "add,shaded")
             self.close(a["popup"])
+        elif kind == "minimise_popup":
+            # A popup that the manager minimises on its own counts as closed, and is withdrawn.
+            w = self.x.window(a["popup"])
+            if w is None:
+                return
+            run("xdotool", "windowminimize", str(w.id))
+            deadline = time.monotonic() + 3
+            while time.monotonic() < deadline and (self.x.state(a["popup"]) or {}).get("on"):
+                time.sleep(0.05)
+                self.x.refresh()
+            if (self.x.state(a["popup"]) or {}).get("on"):
+                self.notes.append("the manager did not minimise a popup")
+                return
+            self.close(a["popup"])
+            self.active = None
         elif kind == "wait":
             time.sleep(a["seconds"])
         elif kind == "maximise":
@@ -495,6 +521,7 @@ class Session:
         found = []
         if self.proc.poll() is not None:
             return [("exit", "the program ended with %d" % self.proc.returncode)]
+        self.x.refresh()
         states = {t: self.x.state(t) for t in POPUPS + OTHERS + ["Setup"]}
         for t in POPUPS + OTHERS:
             on = bool(states[t] and states[t]["on"])
