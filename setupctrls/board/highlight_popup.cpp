@@ -143,12 +143,15 @@ void TBoardHighlight::PopupClosed(TObject*, TCloseAction&) {
     AnnouncePinning();
 }
 
-// Done, or Esc in the popup. Whoever worked in the popup goes back to its circle on the board.
+// Done, or Esc in the popup. Whoever worked in the popup goes back to its circle on the board: the
+// main window is asked for the keyboard while the popup still has it, and the popup closes after,
+// so that the manager never hands the keyboard to a window of its own choice in between.
 void TBoardHighlight::DoneClick(TObject*) {
     if (!FPopup) return;
     const bool wasActive = FPopup->Active();
+    if (wasActive) FocusOnBoard();
     FPopup->Close();
-    if (wasActive && FPopup && !FPopup->Visible()) FocusOnBoard();
+    if (wasActive && FPopup && FPopup->Visible()) FPopup->SetFocus(); // the close was refused
 }
 
 void TBoardHighlight::PreviousClick(TObject*) { StepTour(-1); }
@@ -165,9 +168,20 @@ void TBoardHighlight::StepTour(int Step) {
         for (int i = 0; i < kind->Count(); ++i) {
             if (kind->Items(i)->Caption() != FTitle) continue;
             int n = kind->Count();
-            if (FPopup) FPopup->Close();
             TMenuItem* target = kind->Items(Step > 0 ? (i == n - 1 ? 0 : i + 1) : (i == 0 ? n - 1 : i - 1));
+            if (target == kind->Items(i)) {
+                // The only entry of its kind: the popup closes and shows again, pinned.
+                if (FPopup) FPopup->Close();
+                if (target->OnClick) target->OnClick(this);
+                return;
+            }
+            // The neighbour's popup is asked for the keyboard while this one, which has it, is
+            // still on the screen, and this one closes after: a manager that sees the active
+            // window go first hands the keyboard to the main window, and may then refuse it to
+            // a popup that asks later (one that was open already, above all).
+            TPopupForm* closing = FPopup && FPopup->Visible() ? FPopup : nullptr;
             if (target->OnClick) target->OnClick(this);
+            if (closing && closing == FPopup && closing->Visible()) closing->Close();
             return;
         }
     }

@@ -95,15 +95,17 @@ void THelpForm::ScaleToScreen(int ScreenHeight) {
     SetClientHeight(RoundHalfEven(138 * f));
 }
 
+// The tour's popup asks for the keyboard while the help window still has it, and the help window
+// hides after: a manager that saw the active window go first would hand the keyboard to a window
+// of its choice, and might then refuse it to a popup that was open already.
 void THelpForm::StartButtonClick(TObject*) {
-    Hide();
     auto* main = dynamic_cast<TWinControl*>(Owner());
-    if (!main) return;
-    for (int i = 0; i < main->ControlCount(); ++i)
+    for (int i = 0; main && i < main->ControlCount(); ++i)
         if (auto* board = dynamic_cast<TBoardImage*>(main->Controls(i))) {
             board->Perform(WM_STARTTOUR, 0, 0);
-            return;
+            break;
         }
+    Hide();
 }
 
 TTechForm::TTechForm(TComponent* AOwner, TSetupSupporter& Supporter) : TForm(AOwner) {

@@ -200,6 +200,7 @@ class Session:
         self.pinned = {t: False for t in POPUPS}
         self.close_on_leave = {t: False for t in POPUPS}
         self.places = {}
+        self.focus = {}  # the button that has the keyboard in a popup, where one has it
         self.active = "Help"
         self.under = ("away",)
         self.shading = self.x.supports("_NET_WM_STATE_SHADED")
@@ -379,7 +380,10 @@ class Session:
             elif self.active == "Help":
                 self.close("Help")
                 self.open_pinned(FIRST)
-            # In a popup the keyboard starts on the panel's content: Return presses nothing.
+            elif self.focus.get(self.active):
+                # A popup shown again keeps the keyboard where it was: on a button clicked before.
+                self.button_effect(self.active, self.focus[self.active])
+            # Else it is on the panel's content, where Return presses nothing.
         elif kind == "wm_close":
             w = self.x.window(a["window"])
             if w is not None:
@@ -402,6 +406,15 @@ class Session:
                 self.x.refresh()
             if (self.x.state(a["popup"]) or {}).get("on"):
                 self.notes.append("the manager did not minimise a popup")
+                return
+            if (self.x.state("Setup") or {}).get("wm_state") == 3:
+                # Some managers minimise the main window with a window that belongs to it: then
+                # restoring the main window brings everything back as it was.
+                self.notes.append("the manager minimised the main window with a popup")
+                main = self.x.window("Setup")
+                run("wmctrl", "-i", "-a", hex(main.id))
+                self.active = "Setup"
+                self.settle_main()
                 return
             self.close(a["popup"])
             self.active = None
@@ -437,6 +450,12 @@ class Session:
             last = rect
             time.sleep(0.1)
         self.find_photo()
+
+    def button_effect(self, title, button):
+        if button == "Done":
+            self.close(title, keyboard_back=self.active == title)
+        else:
+            self.step_tour(title, -1 if button == "Previous" else 1)
 
     def button_point(self, title, button):
         st = self.x.state(title)
@@ -481,12 +500,9 @@ class Session:
         run("xdotool", "mousemove", str(bx), str(by))
         time.sleep(0.15)
         run("xdotool", "click", "1")
-        self.active = title  # a click in a window activates it
-        if button == "Done":
-            was_active = self.active == title
-            self.close(title, keyboard_back=was_active)
-        else:
-            self.step_tour(title, -1 if button == "Previous" else 1)
+        self.active = title  # a click in a window activates it, and gives the button the focus
+        self.focus[title] = button
+        self.button_effect(title, button)
         # The pointer may now rest on whatever the closed popup covered: it goes back to the
         # background first, which is what the model follows.
         self.under = ("away",)
