@@ -117,6 +117,12 @@ bool DrawnFrame(QWidget* w, TRect& frame) {
 }
 } // namespace
 
+namespace {
+// The form that the program last asked the window manager to activate, while the request is fresh
+// (until the program's events of that moment are all handled).
+TForm* AskedActive = nullptr;
+} // namespace
+
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
     FVisible = false;
     FColor = clBtnFace;
@@ -128,6 +134,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TForm::~TForm() {
+    if (AskedActive == this) AskedActive = nullptr;
     if (Screen) Screen->RemoveForm(this);
     if (Application) Application->ForgetForm(this);
     if (FWidget) WindowWithdrawal::Forget(FWidget);
@@ -562,7 +569,10 @@ void TForm::SetVisible(bool v) {
         StopFrameWatch();
         FActivatePending = false;
         FHiddenWithOwner = false;
+        if (AskedActive == this) AskedActive = nullptr;
+        const bool wasActive = w->isActiveWindow();
         w->hide();
+        if (wasActive) ActiveWindowHidden();
         WindowWithdrawal::Hidden(w);
         if (OnHide) OnHide(this);
         return;
@@ -591,7 +601,7 @@ void TForm::SetVisible(bool v) {
             if (FActivatePending) {
                 FActivatePending = false;
                 FWidget->raise();
-                FWidget->activateWindow();
+                RequestActivation();
             }
         });
     });
@@ -657,9 +667,27 @@ void TForm::ShowForm() {
     BringToFront();
     if (QApplication::activeModalWidget()) return;
     if (Widget()->isVisible())
-        Widget()->activateWindow();
+        RequestActivation();
     else
         FActivatePending = true; // once it is on the screen
+}
+
+void TForm::RequestActivation() {
+    FWidget->activateWindow();
+    if (FWidget->isActiveWindow()) return;
+    AskedActive = this;
+    QTimer::singleShot(0, FWidget, [this] {
+        if (AskedActive == this) AskedActive = nullptr;
+    });
+}
+
+// The program closes its active window after it asked for another to be active: the request goes
+// again after the close, as a manager may have let the closing window keep the keyboard until it
+// went and then handed it to a window of its own choice.
+void TForm::ActiveWindowHidden() {
+    TForm* asked = AskedActive;
+    if (!asked || asked == this || !asked->FWidget || !asked->FWidget->isVisible()) return;
+    asked->FWidget->activateWindow();
 }
 
 void TForm::Close() {
@@ -899,7 +927,7 @@ void TForm::SetFocus() {
         FActivatePending = true; // once it is on the screen
         return;
     }
-    FWidget->activateWindow();
+    RequestActivation();
     FWidget->raise();
 }
 

@@ -149,6 +149,10 @@ private:
     // The window belongs to the main window (ICCCM's WM_TRANSIENT_FOR): managers keep it above that
     // window, place it over it, and minimise it with it.
     void SetOwnerWindow();
+    // Asks the window manager to activate the window, and remembers the request for the moment.
+    void RequestActivation();
+    // The window, which was active, has just been hidden.
+    void ActiveWindowHidden();
     // Puts the keyboard focus on the first control of the tab order when the window has none.
     void SelectFirst();
     // The main window was minimised or restored: the program's other shown windows leave and come

@@ -391,8 +391,19 @@ class Session:
             self.close(a["window"])
         elif kind == "shade":
             w = self.x.window(a["popup"])
-            if w is not None:
-                run("wmctrl", "-i", "-r", hex(w.id), "-b", "add,shaded")
+            if w is None:
+                return
+            run("wmctrl", "-i", "-r", hex(w.id), "-b", "add,shaded")
+            deadline = time.monotonic() + 3
+            while time.monotonic() < deadline:
+                st = self.x.state(a["popup"]) or {}
+                if not st.get("on") or "_NET_WM_STATE_SHADED" in st.get("net", []):
+                    break
+                time.sleep(0.05)
+                self.x.refresh()
+            else:
+                self.notes.append("the manager did not roll a popup up")
+                return
             self.close(a["popup"])
         elif kind == "minimise_popup":
             # A popup that the manager minimises on its own counts as closed, and is withdrawn.
