@@ -168,4 +168,38 @@ TEST_F(GeneratedBoardTest, LooksAreMadeAheadOnlyForTheShownPartOfTheBoard) {
     EXPECT_EQ(Board->PreparedLooksTaken(), onScreen);
 }
 
+// A circle that is not shown has no menu entry and no tour stop until it is first shown; then it
+// takes its entry at the end of its kind menu and keeps it.
+TEST_F(GeneratedBoardTest, AHiddenCircleTakesItsEntryWhenFirstShown) {
+    TGeneratedBoard board;
+    board.Circles = {{"Bus1", "Bus", htOptions, Bounds(10, 10, 40, 40)},
+                     {"Pins1", "Pins", htOptions, Bounds(60, 10, 40, 40)},
+                     {"Jumper1", "Jumper", htOptions, Bounds(110, 10, 40, 40)}};
+    std::string description = BoardDescription(board);
+    const std::string pins = "object Pins1: TBoardHighlight\n";
+    description.insert(description.find(pins) + pins.size(), "      Visible = False\n");
+    TForm other(nullptr);
+    ReadComponent(description, other, "GENERATED");
+    auto* menu = dynamic_cast<TMainMenu*>(other.FindComponent("MainMenu1"));
+    auto* hidden = dynamic_cast<TBoardHighlight*>(other.FindComponent("Pins1"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(hidden, nullptr);
+    auto entries = [&] {
+        std::vector<std::string> out;
+        TMenuItem* kind = menu->Items()->Find("&Options");
+        for (int i = 0; kind && i < kind->Count(); ++i) out.push_back(kind->Items(i)->Caption());
+        return out;
+    };
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Bus", "Jumper"}));
+    other.Show();
+    other.Widget()->grab(); // a paint: the hidden circle is not painted, and joins nothing
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Bus", "Jumper"}));
+    hidden->SetVisible(true);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Bus", "Jumper", "Pins"}));
+    hidden->SetVisible(false);
+    hidden->SetVisible(true);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Bus", "Jumper", "Pins"}));
+}
+
 } // namespace
+

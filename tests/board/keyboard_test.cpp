@@ -168,12 +168,19 @@ TEST_F(BoardKeyboardTest, AHeldKeyPressesOnce) {
             EXPECT_TRUE(OptionA->PopupPinned()) << "held key " << key << " on the board, " << path;
             OptionA->Popup()->Close();
         }
-        // In a popup the keyboard starts on Previous: a held Enter steps back once (to Option B),
-        // and a held Esc closes the popup, its repeats not pressing the circle the board has again.
+        // In a popup the keyboard starts on the panel's text, where a held Enter presses nothing;
+        // on Previous (a Tab away) it steps back once (to Option B); and a held Esc closes the
+        // popup, its repeats not pressing the circle the board has again.
         Form->SetFocus();
         ASSERT_TRUE(WaitUntil([&] { return Form->Active(); })) << path;
         OptionA->Press();
         ASSERT_TRUE(WaitUntil([&] { return OptionA->Popup()->Active(); })) << path;
+        // (Shown again, a popup keeps the keyboard where it was last: it is put back on the text.)
+        OptionA->Popup()->FocusControl(OptionA->Popup()->StatusMemo);
+        hold(Qt::Key_Return);
+        EXPECT_TRUE(OptionA->Popup()->Visible()) << path;
+        EXPECT_TRUE(OptionB->Popup() == nullptr || !OptionB->Popup()->Visible()) << path;
+        OptionA->Popup()->FocusControl(OptionA->Popup()->PreviousButton);
         hold(Qt::Key_Return);
         ASSERT_NE(OptionB->Popup(), nullptr);
         EXPECT_TRUE(OptionB->Popup()->Visible()) << path;

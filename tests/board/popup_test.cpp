@@ -3,7 +3,9 @@
 #include "board_fixture.h"
 
 #include "app/main_form.h"
+#include "platform/combo_box.h"
 #include "platform/std_controls.h"
+#include "setupctrls/settings/dip_switch.h"
 #include "tests/test_support.h"
 
 #include <QApplication>
@@ -186,6 +188,66 @@ TEST_F(PopupTest, DoneCloseBoxAndCheckedEntryAllCloseUncheckAndUnlight) {
         EXPECT_FALSE(c->Lit()) << name;
     }
     EXPECT_EQ(PopupCount(), 1);
+}
+
+// However a popup closes while the pointer rests on its circle, the circle, its menu entry and the
+// popup agree afterwards: a click on the circle (which gets no new enter notice) opens and pins
+// the popup, and the entry, checked again, closes it at the next choice.
+TEST_F(PopupTest, AClickAfterAnyCloseOpensAndPinsThePopupItsEntryAgreeing) {
+    TBoardHighlight* c = Form->PC104Highlight;
+    TMenuItem* entry = Entry("&Options", "PC/104 Connector");
+    std::vector<std::pair<const char*, std::function<void()>>> closers = {
+        {"Done", [&] { c->Popup()->DoneButton->Click(); }},
+        {"close box", [&] { c->Popup()->WindowCloseRequested(); }},
+        {"Escape", [&] { c->Popup()->PressDialogKey(true); }},
+        {"the tour", [&] { c->Popup()->NextButton->Click(); Form->header1highlight->Popup()->DoneButton->Click(); }},
+    };
+    for (auto& [name, close] : closers) {
+        Enter(c); // the pointer comes onto the circle and rests there
+        ASSERT_TRUE(Shown(c)) << name;
+        close();
+        ASSERT_FALSE(Shown(c)) << name;
+        EXPECT_FALSE(entry->Checked()) << name;
+        c->Click();
+        EXPECT_TRUE(Shown(c)) << name;
+        EXPECT_TRUE(c->Pinned()) << name;
+        EXPECT_TRUE(c->Lit()) << name;
+        EXPECT_TRUE(entry->Checked()) << name;
+        entry->Click();
+        EXPECT_FALSE(Shown(c)) << name;
+        EXPECT_FALSE(entry->Checked()) << name;
+        LeaveElsewhere(c);
+    }
+    // Pinning a group whose popup is not on the screen checks nothing.
+    c->PinPopup();
+    EXPECT_FALSE(entry->Checked());
+    EXPECT_FALSE(c->PopupPinned());
+}
+
+// The keyboard starts on the panel's controls, or on the panel's text where it has none, so that
+// Return presses no button; Tab then reaches the buttons.
+TEST_F(PopupTest, TheKeyboardStartsOnThePanelsContent) {
+    Entry("&Options", "PCI/104 Connector")->Click();
+    TPopupForm* popup = Form->PCI104Highlight->Popup();
+    ASSERT_TRUE(WaitUntil([&] { return popup->Active(); }));
+    EXPECT_TRUE(popup->StatusMemo->Focused());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focus, &ret);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focus, &up);
+    EXPECT_TRUE(Shown(Form->PCI104Highlight));
+    EXPECT_FALSE(Shown(Form->header2highlight));
+    EXPECT_FALSE(Shown(Form->PC104Highlight));
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(focus, &tab);
+    EXPECT_TRUE(popup->PreviousButton->Focused());
+
+    Entry("&Settings", "Dip Switches")->Click();
+    TPopupForm* dip = Form->dipSwitchHighlight->Popup();
+    ASSERT_TRUE(WaitUntil([&] { return dip->Active(); }));
+    EXPECT_TRUE(Form->DipSwitch1->Focused() || Form->ComboBox1->Focused());
 }
 
 TEST_F(PopupTest, ClosedPopupComesBackTheSameWindowUnpinned) {

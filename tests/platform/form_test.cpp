@@ -1,5 +1,6 @@
 // Forms on a desktop: outer and client sizes, frames, showing again after a minimise, work area.
 #include "platform/application.h"
+#include "platform/custom_panel.h"
 #include "platform/form.h"
 #include "platform/screen.h"
 #include "platform/std_controls.h"
@@ -302,6 +303,32 @@ TEST(FormKeys, EnterPressesTheFocusedButtonElseTheDefault) {
 
 // Idle work waits until a window just shown has painted its first frame, so that a long idle task
 // never holds that frame back; a minimised window, which is never painted, does not hold it up.
+// A container that takes no keys hands the focus to the first control inside it that does; one
+// with nothing inside that does keeps it, rather than passing it on to a button outside.
+TEST(FormKeys, FocusGivenToAContainerStaysInsideIt) {
+    TComponent owner(nullptr);
+    auto* form = new TForm(&owner);
+    auto add = [&](TWinControl* c, TWinControl* parent, int left) {
+        c->SetParent(parent);
+        c->SetBounds(left, 10, 60, 25);
+        return c;
+    };
+    auto* empty = static_cast<TPanel*>(add(new TPanel(&owner), form, 10));
+    auto* filled = static_cast<TPanel*>(add(new TPanel(&owner), form, 80));
+    auto* inside = static_cast<TButton*>(add(new TButton(&owner), filled, 0));
+    auto* after = static_cast<TButton*>(add(new TButton(&owner), form, 150));
+    form->Show();
+    ASSERT_TRUE(WaitUntil([&] { return form->Active(); }));
+    EXPECT_TRUE(form->FocusControl(filled));
+    EXPECT_TRUE(inside->Focused());
+    EXPECT_FALSE(form->FocusControl(empty));
+    EXPECT_TRUE(empty->Focused());
+    EXPECT_FALSE(after->Focused());
+    EXPECT_FALSE(inside->Focused());
+    EXPECT_TRUE(form->FocusControl(after));
+    EXPECT_TRUE(after->Focused());
+}
+
 TEST(FormShow, IdleWorkWaitsForTheFirstFrameOfAWindowJustShown) {
     struct TIdleWatch : QObject {
         int Paints = 0;
