@@ -23,10 +23,13 @@ minimise_popup() {
     wmctrl -i -a "$SETUP_WINDOW"
     wait_for 30 is_on_screen "$SETUP_WINDOW" || fail "the main window did not come back"
     wait_for 30 window_titled "$1" || fail "\"$1\" did not come back with the main window"
+    checked=$((checked + 1))
     return 1
   fi
   wait_for 30 withdrawn "$popup" || fail "the minimised \"$1\" was not closed"
+  checked=$((checked + 1))
 }
+checked=0 # how many of the paths below the manager let the test walk
 
 start_on_the_photo
 
@@ -76,6 +79,7 @@ if minimise "$help"; then
   if is_on_screen "$SETUP_WINDOW"; then
     choose_menu_entry h o
     wait_for 30 is_on_screen "$help" || fail "the Help menu did not bring back the minimised help window"
+    checked=$((checked + 1))
   else
     echo "note: $E2E_WM minimised the main window with the help window"
   fi
@@ -84,4 +88,8 @@ else
 fi
 
 close_setup
+if ((checked == 0)); then
+  echo "SKIP: $E2E_WM minimises none of the program's windows on its own; nothing was checked"
+  exit 77
+fi
 echo "PASS: minimised popups came back through their circle, menu entry and Next; the help window through the Help menu"

@@ -49,6 +49,10 @@ if shade_popup "PCI/104 Connector"; then
   xdotool mousemove 1200 1000
   sleep 0.5
   window_titled "PCI/104 Connector" >/dev/null || fail "the popup brought back by its entry was not pinned"
+else
+  close_setup
+  echo "SKIP: $E2E_WM does not roll popups up; nothing was checked"
+  exit 77
 fi
 
 close_setup

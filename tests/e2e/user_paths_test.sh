@@ -1,6 +1,7 @@
 # Paths that users took and no scripted test walked, each replayed against the model of the
 # program's windows (tests/e2e/user_session.py, which checks every window's state, the active
 # window, the popups' places and task-bar entries after each step); the table is user_paths.json.
+# timeout: 900
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/e2e-lib.sh"
 

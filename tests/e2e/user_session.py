@@ -81,9 +81,20 @@ class Screen:
         self.d = display.Display()
         self.root = self.d.screen().root
         self.pid = pid
-        self.atom = lambda name: self.d.intern_atom(name)
+        self.atoms = {}
+        self.names = {}
         self.ids = {}
         self.walked = False
+
+    def atom(self, name):
+        if name not in self.atoms:
+            self.atoms[name] = self.d.intern_atom(name)
+        return self.atoms[name]
+
+    def atom_name(self, atom):
+        if atom not in self.names:
+            self.names[atom] = self.d.get_atom_name(atom)
+        return self.names[atom]
 
     def _prop(self, window, name, type_=X.AnyPropertyType):
         try:
@@ -152,7 +163,7 @@ class Screen:
         wm_state = int(wm_state[0]) if wm_state is not None and len(wm_state) else 0
         names = []
         for a in self._prop(w, "_NET_WM_STATE", Xatom.ATOM) or []:
-            names.append(self.d.get_atom_name(a))
+            names.append(self.atom_name(a))
         viewable = attrs.map_state == X.IsViewable
         return {"on": viewable and wm_state == 1, "wm_state": wm_state, "net": names,
                 "rect": (-at.x, -at.y, geo.width, geo.height)}
