@@ -37,6 +37,7 @@ bool TFormWindow::event(QEvent* e) {
         FShownAt.start();
         break;
     case QEvent::Paint:
+        if (FFramePending) Protected(FForm, [&] { FForm->WindowFirstPainted(); });
         FFramePending = false;
         break;
     case QEvent::WindowActivate:
@@ -544,9 +545,29 @@ void TForm::PlaceForFirstShow() {
     }
     default:
         // The window manager places the window: as it belongs to the main window, most managers
-        // centre it over that window instead of putting it in a corner.
+        // centre it over that window instead of putting it in a corner. Where it is put is looked
+        // at once it is on the screen.
+        FCheckManagerPlace = !IsMainForm();
         break;
     }
+}
+
+void TForm::WindowFirstPainted() {
+    if (!FCheckManagerPlace) return;
+    FCheckManagerPlace = false;
+    TForm* main = Application ? Application->MainForm() : nullptr;
+    if (!main || main == this || !main->FClientWidget || !main->FWidget->isVisible() ||
+        (main->FWidget->windowState() & Qt::WindowMinimized))
+        return;
+    // The main window's client area, below its menu bar, on the screen.
+    const QRect client(main->FClientWidget->mapToGlobal(QPoint(0, 0)), main->FClientWidget->size());
+    const QRect frame = FWidget->frameGeometry();
+    if (client.contains(frame.center()) && frame.top() >= client.top()) return;
+    // A manager that put the window elsewhere (in the screen's corner, over the menu bar): the
+    // program places it itself, centred over the main window and clear of its menu bar.
+    FLeft = client.x() + (client.width() - FWidth) / 2;
+    FTop = std::max(client.y(), client.y() + (client.height() - FHeight) / 2);
+    ApplyGeometry(true);
 }
 
 void TForm::SetOwnerWindow() {

@@ -98,6 +98,8 @@ public:
     void WindowUnminimised();
     // The window left the maximised state; a form aligned to the client area fills the work area again.
     void WindowRestored();
+    // The window was painted for the first time since it was shown.
+    void WindowFirstPainted();
     // The window manager changed the window's frame or its states (shaded, say).
     void WindowManagerStateChanged();
     // The mouse left the client area but may still be on the frame; the form watches the cursor
@@ -197,4 +199,5 @@ private:
     bool FShaded = false;
     QTimer* FFrameWatch = nullptr;
     bool FActivatePending = false;
+    bool FCheckManagerPlace = false; // the manager placed the window: where is looked at once shown
 };

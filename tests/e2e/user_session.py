@@ -165,8 +165,10 @@ class Screen:
         for a in self._prop(w, "_NET_WM_STATE", Xatom.ATOM) or []:
             names.append(self.atom_name(a))
         viewable = attrs.map_state == X.IsViewable
+        extents = self._prop(w, "_NET_FRAME_EXTENTS", Xatom.CARDINAL)
+        extents = tuple(int(e) for e in extents) if extents is not None and len(extents) == 4 else (0, 0, 0, 0)
         return {"on": viewable and wm_state == 1, "wm_state": wm_state, "net": names,
-                "rect": (-at.x, -at.y, geo.width, geo.height)}
+                "rect": (-at.x, -at.y, geo.width, geo.height), "frame": extents}
 
     def active(self):
         v = self._prop(self.root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW)
@@ -571,6 +573,15 @@ class Session:
             active = self.x.active()
             if active != self.active:
                 found.append(("active", "the active window is %s, not %s" % (active, self.active)))
+        tech, setup = states["Technical Support"], states["Setup"]
+        if self.shown["Technical Support"] and tech and tech["on"] and setup:
+            # Placed over the main window and clear of its menu bar (at least a line of text high).
+            x, y, w, h = tech["rect"]
+            left, right, top, bottom = tech["frame"]
+            mx, my, mw, mh = setup["rect"]
+            centre = (x + w // 2, y + h // 2)
+            if y - top < my + 18 or not inside(centre, setup["rect"]):
+                found.append(("placed", "Technical Support is at %s, over the main window's menu bar or off it" % ((x, y, w, h),)))
         stacking = self.x.stacking()
         main = self.x.window("Setup")
         for t in POPUPS:
