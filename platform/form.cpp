@@ -793,7 +793,17 @@ void TForm::ToolWindowLeft() {
             // The toolkit's word on the state may be a late one; where the manager can be asked, it is.
             const bool minimised = (FWidget->windowState() & Qt::WindowMinimized) &&
                                    (!WindowManager::Watching() || WindowManager::Iconic(FWidget));
-            if (minimised || FShaded) Close();
+            if (!minimised && !FShaded) return;
+            // The window goes without a word from the program's user to the program; where the
+            // keyboard was on it, or nowhere (a manager may have moved it to the rolled-up frame),
+            // the main window takes it rather than whatever the manager would choose, nothing at
+            // all with some. Asked before the window goes, as the program's own closes are.
+            const QWidget* active = QApplication::activeWindow();
+            TForm* main = Application ? Application->MainForm() : nullptr;
+            if ((!active || active == FWidget) && main && main != this && main->FWidget &&
+                main->FWidget->isVisible() && !QApplication::activeModalWidget())
+                main->RequestActivation();
+            Close();
         });
     });
 }

@@ -322,7 +322,8 @@ class Session:
         if kind in ("hover", "click"):
             # A point of a circle that no popup may cover and no other window covers now.
             title = rng.choice(POPUPS)
-            points = [p for p in safe_points(title) if not self.covered(self.to_screen(p))]
+            points = [p for p in safe_points(title)
+                      if not self.covered(self.to_screen(p)) and not self.near_a_popup(self.to_screen(p))]
             if not points:
                 return {"do": "wait", "seconds": 0.1}
             return {"do": kind, "circle": title, "point": rng.choice(points)}
@@ -352,6 +353,8 @@ class Session:
             run("xdotool", "mousemove", str(x), str(y))
             self.enter_circle(a["circle"])
             if kind == "click":
+                # A user clicks what they see: the popup the pointer opened is on the screen first.
+                self.check()
                 run("xdotool", "click", "1")
                 self.open_pinned(a["circle"])
         elif kind == "away":
@@ -417,7 +420,11 @@ class Session:
             else:
                 self.notes.append("the manager did not roll a popup up")
                 return
+            # The program takes it as closed, and the main window takes the keyboard if the popup
+            # had it (a manager may give a window the keyboard as it rolls it up).
             self.close(a["popup"])
+            if self.active in (None, a["popup"]) or self.x.active() in ("other", a["popup"]):
+                self.active = "Setup"
         elif kind == "minimise_popup":
             # A popup that the manager minimises on its own counts as closed, and is withdrawn.
             w = self.x.window(a["popup"])
@@ -440,8 +447,9 @@ class Session:
                 self.active = "Setup"
                 self.settle_main()
                 return
+            was_active = self.active == a["popup"]
             self.close(a["popup"])
-            self.active = None
+            self.active = "Setup" if was_active else self.active
         elif kind == "wait":
             time.sleep(a["seconds"])
         elif kind == "maximise":
@@ -487,6 +495,24 @@ class Session:
             return None
         x, y, w, h = st["rect"]
         return (x + {"Previous": 6, "Next": (w - 58) // 2, "Done": w - 64}[button] + 29, y + h - 44 + 12)
+
+    def near_a_popup(self, point):
+        """The screen point lies where a popup is, or may come, with its frame and the borders a
+        manager may keep round it (a popup that would pass the screen's edge is moved inside)."""
+        screen = self.x.d.screen()
+        for t in POPUPS:
+            if t in self.places:
+                x, y, w, h = self.places[t]
+                if inside(point, (x - 16, y - 60, w + 32, h + 76)):
+                    return True
+                continue
+            left, top, w, h = popup_area(t)
+            x, y = self.to_screen((left, top))
+            x = max(0, min(x, screen.width_in_pixels - w))
+            y = max(0, min(y, screen.height_in_pixels - h))
+            if inside(point, (x, y, w, h), 16):
+                return True
+        return False
 
     def covered(self, point, below=None):
         """A window of the program other than the main window covers the screen point (or, with
@@ -682,7 +708,8 @@ def main():
         subprocess.run([args.probe, "save", shot], check=False)
         with open(replay, "w") as f:
             json.dump(s.log, f, indent=1)
-        result.update(difference=d.kind, detail=d.detail, at=len(s.log), last=s.log[-3:], screen=shot, replay=replay)
+        result.update(difference=d.kind, detail=d.detail, at=len(s.log), last=s.log[-3:], screen=shot, replay=replay,
+                      places={t: s.places[t] for t in s.places}, photo=getattr(s, "photo", None))
     finally:
         s.stop()
     result["actions"] = len(s.log)
