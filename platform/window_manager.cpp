@@ -94,6 +94,11 @@ public:
     void SkipTaskbar(QWidget* window) {
         const xcb_window_t id = MadeNativeWindow(window);
         if (!id || !FSkipTaskbar || !FSkipPager) return;
+        // Added to the property too, after what the toolkit wrote there before the map and in
+        // the same stream of requests, for a manager that reads the states once, as it takes
+        // the window in hand, and does not take them from a request.
+        const xcb_atom_t skip[] = {FSkipTaskbar, FSkipPager};
+        xcb_change_property(FConnection, XCB_PROP_MODE_APPEND, id, FState, XCB_ATOM_ATOM, 32, 2, skip);
         // _NET_WM_STATE request: add (1) both states, asked by an application (1).
         SendToRoot(id, FState, {1, FSkipTaskbar, FSkipPager, 1, 0});
         xcb_flush(FConnection);

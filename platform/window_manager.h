@@ -48,7 +48,7 @@ bool PutBack(QWidget* window, QPoint client);
 // a manager may have left on a withdrawn window, so that it is not mapped rolled up.
 void Unshade(QWidget* window);
 // Asks the manager, right after the window was mapped, that task bars and pagers leave it out
-// (_NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER).
+// (_NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER): in the window's states and by a request.
 void SkipTaskbar(QWidget* window);
 // The manager holds the window iconified (minimised), as its WM_STATE says.
 bool Iconic(QWidget* window);
