@@ -70,8 +70,13 @@ popup=$(window_titled "PCI/104 Connector")
 active_is() { [[ "$(xdotool getactivewindow)" == "$1" ]]; }
 wait_for 10 active_is "$popup" || fail "the popup opened by Return does not have the keyboard"
 [[ "$(atspi state "PCI/104 Connector")" == checked* ]] || fail "the popup opened by Return is not pinned"
-# Tab to Next, which moves the tour on to the PC/104 popup; Escape there comes back to that circle.
-xdotool key Tab Return
+# The keyboard starts on the popup's text: Return there presses nothing. Tab to Previous, Tab to
+# Next, which moves the tour on to the PC/104 popup; Escape there comes back to that circle.
+xdotool key Return
+sleep 0.5
+no_window_titled "Header 2" || fail "Return on the popup's text pressed Previous"
+window_titled "PCI/104 Connector" >/dev/null || fail "Return on the popup's text closed it"
+xdotool key Tab Tab Return
 wait_for 30 window_titled "PC/104 Connector" || fail "Next in the PCI/104 popup opened no PC/104 popup"
 wait_for 30 no_window_titled "PCI/104 Connector" || fail "Next left the PCI/104 popup open"
 wait_for 10 active_is "$(window_titled "PC/104 Connector")" || fail "the PC/104 popup does not have the keyboard"
