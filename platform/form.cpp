@@ -450,16 +450,32 @@ void TForm::WindowGeometryChanged() {
     // puts it where its own reading of the window's gravity says, which is no move of the user's.
     if (!FWidget || FSyncingGeometry || !FWidget->isVisible()) return;
     TRect known;
+    QRect g = FWidget->geometry();
     if (FBorderStyle != bsNone && (ManagerFrame(known) || DrawnFrame(FWidget, known))) {
         FFrame = known;
         FFrameSeen = true;
         if (Screen) Screen->NoteFrameMargins(IsToolWindow(), known);
         // Sizes worked out with another frame (a guess, or the manager's estimate before it drew
         // the real one) are worked out again.
-        if (FFrameUsedSet && !(FFrameUsed == known)) FrameChanged(FFrameUsed, known);
+        if (FFrameUsedSet && !(FFrameUsed == known)) {
+            const TRect used = FFrameUsed;
+            FrameChanged(used, known);
+            // A window the program placed keeps its frame's corner where the program put it: the
+            // client area moves by the difference between the frame it was placed with and the
+            // real one.
+            const Qt::WindowStates managed = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+            if (FShownOnce && !DefaultPlaced() && FAlign != alClient && !(FWidget->windowState() & managed) &&
+                (used.Left != known.Left || used.Top != known.Top)) {
+                FLeft = g.x() - used.Left;
+                FTop = g.y() - used.Top;
+                FWidth = g.width() + known.Left + known.Right;
+                FHeight = g.height() + known.Top + known.Bottom;
+                ApplyGeometry(true);
+                g = FWidget->geometry();
+            }
+        }
     }
     TRect m = FrameMargins();
-    QRect g = FWidget->geometry();
     int left = g.x() - m.Left, top = g.y() - m.Top;
     int width = g.width() + m.Left + m.Right, height = g.height() + m.Top + m.Bottom;
     bool resized = width != FWidth || height != FHeight;
