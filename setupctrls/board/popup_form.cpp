@@ -18,6 +18,11 @@ bool TPopupForm::CursorInside() const {
     return Bounds(0, 0, Width(), Height()).Contains({p.X - Left(), p.Y - Top()});
 }
 
+void TPopupForm::SetCloseOnLeave(bool Value) {
+    FCloseOnLeave = Value;
+    if (Value) WindowMouseLeft();
+}
+
 void TPopupForm::WndProc(TMessage& Message) {
     switch (Message.Msg) {
     case CM_MOUSELEAVE: CMMouseLeave(Message); break;

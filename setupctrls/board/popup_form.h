@@ -23,7 +23,10 @@ public:
     TBoardHighlight* Highlight() const { return FHighlight; }
     void SetHighlight(TBoardHighlight* Value) { FHighlight = Value; }
     bool CloseOnLeave() const { return FCloseOnLeave; }
-    void SetCloseOnLeave(bool Value) { FCloseOnLeave = Value; }
+    // Set when the mouse has gone from the circle into the popup. Where it is on the popup's frame
+    // (the popup opened under it, its title bar there), the client area never sees it come or
+    // go: the popup watches until the mouse is off the frame too.
+    void SetCloseOnLeave(bool Value);
     // The cursor lies on the window, frame included.
     bool CursorInside() const;
     // The part's explanation, so that assistive technology says it when the window opens.

@@ -421,10 +421,11 @@ class Session:
                 self.notes.append("the manager did not roll a popup up")
                 return
             # The program takes it as closed, and the main window takes the keyboard if the popup
-            # had it (a manager may give a window the keyboard as it rolls it up).
+            # had it; a manager may give a window the keyboard as it rolls it up, and then the
+            # main window takes it too, so that where it is depends on the manager.
+            was_active = self.active == a["popup"]
             self.close(a["popup"])
-            if self.active in (None, a["popup"]) or self.x.active() in ("other", a["popup"]):
-                self.active = "Setup"
+            self.active = "Setup" if was_active else None
         elif kind == "minimise_popup":
             # A popup that the manager minimises on its own counts as closed, and is withdrawn.
             w = self.x.window(a["popup"])
@@ -507,6 +508,8 @@ class Session:
                     return True
                 continue
             left, top, w, h = popup_area(t)
+            h += 60  # the frame of a manager that keeps wide invisible borders, which the program's
+            # keeping the popup on the screen counts
             x, y = self.to_screen((left, top))
             x = max(0, min(x, screen.width_in_pixels - w))
             y = max(0, min(y, screen.height_in_pixels - h))
