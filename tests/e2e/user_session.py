@@ -553,9 +553,15 @@ class Session:
         run("xdotool", "mousemove", str(bx), str(by))
         time.sleep(0.15)
         run("xdotool", "click", "1")
-        self.active = title  # a click in a window activates it, and gives the button the focus
+        # A click in a window activates it and gives the button the focus; on a window that was not
+        # active, the manager's word may come after the click, so that Done may find it inactive
+        # and leave the keyboard to the manager.
+        was_active = self.active == title
+        self.active = title
         self.focus[title] = button
         self.button_effect(title, button)
+        if button == "Done" and not was_active:
+            self.active = None
         # The pointer may now rest on whatever the closed popup covered: it goes back to the
         # background first, which is what the model follows.
         self.under = ("away",)
