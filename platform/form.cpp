@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 
 // ---------------------------------------------------------------- window peer
 
@@ -758,17 +759,16 @@ void TForm::WindowUnminimised() {
     // mapped without activation, but a manager may activate a transient it maps all the same; so
     // once the last of them has been mapped, the main window asks for the keyboard again, after
     // their maps in the order the manager takes the requests.
-    auto pending = std::make_shared<int>(0);
+    std::vector<TForm*> returning;
+    for (TForm* f : OwnedForms())
+        if (f->FHiddenWithOwner) returning.push_back(f);
+    auto pending = std::make_shared<std::size_t>(returning.size());
     auto done = [this, pending] {
         if (--*pending > 0 || !FWidget || !FWidget->isVisible()) return;
         if (!(FWidget->windowState() & Qt::WindowMinimized) && !QApplication::activeModalWidget())
             FWidget->activateWindow();
     };
-    for (TForm* f : OwnedForms())
-        if (f->FHiddenWithOwner) ++*pending;
-    if (*pending == 0) return;
-    for (TForm* f : OwnedForms())
-        if (f->FHiddenWithOwner) Protected(f, [f, done] { f->ShowWithOwner(done); });
+    for (TForm* f : returning) Protected(f, [f, done] { f->ShowWithOwner(done); });
 }
 
 std::vector<TForm*> TForm::OwnedForms() const {
@@ -840,14 +840,7 @@ void TForm::ShowWithOwner(const std::function<void()>& Shown) {
         return;
     }
     WindowWithdrawal::WhenWithdrawn(FWidget, [this, Shown] {
-        Protected(this, [this, Shown] {
-            // Told whether or not the window came back, so that the main window never waits for it.
-            struct TTell {
-                const std::function<void()>& Then;
-                ~TTell() {
-                    if (Then) Then();
-                }
-            } tell{Shown};
+        Protected(this, [this] {
             if (!FHiddenWithOwner || !FVisible || FWidget->isVisible()) return;
             // The main window, just restored, keeps the keyboard: the window is mapped with a
             // user time of 0 (EWMH: not to be activated when mapped). The toolkit reads that wish
@@ -858,6 +851,8 @@ void TForm::ShowWithOwner(const std::function<void()>& Shown) {
             FWidget->setAttribute(Qt::WA_ShowWithoutActivating, false);
             if (QWindow* window = FWidget->windowHandle()) window->setProperty("_q_showWithoutActivating", false);
         });
+        // Told whether or not the window came back, so that the main window never waits for it.
+        if (Shown) Shown();
     });
 }
 
@@ -875,8 +870,6 @@ void TForm::WindowManagerStateChanged() {
 }
 
 namespace {
-// The control that comes first in the tab order of a container (FocusControl hands the focus on
-// from a container that takes no keys).
 // Gives the focus to the next widget after Start in the focus chain that takes keys: inside Start
 // only, or anywhere in the window. False when there is none.
 bool FocusNextTakingKeys(QWidget* start, QWidget* window, bool Inside) {
@@ -890,6 +883,7 @@ bool FocusNextTakingKeys(QWidget* start, QWidget* window, bool Inside) {
     return false;
 }
 
+// The control that comes first in the tab order of a container.
 TWinControl* FirstInTabOrder(TWinControl* parent) {
     TWinControl* first = nullptr;
     for (int i = 0; i < parent->ControlCount(); ++i) {

@@ -169,17 +169,14 @@ void TBoardHighlight::StepTour(int Step) {
             if (kind->Items(i)->Caption() != FTitle) continue;
             int n = kind->Count();
             TMenuItem* target = kind->Items(Step > 0 ? (i == n - 1 ? 0 : i + 1) : (i == 0 ? n - 1 : i - 1));
-            if (target == kind->Items(i)) {
-                // The only entry of its kind: the popup closes and shows again, pinned.
-                if (FPopup) FPopup->Close();
-                if (target->OnClick) target->OnClick(this);
-                return;
-            }
             // The neighbour's popup is asked for the keyboard while this one, which has it, is
             // still on the screen, and this one closes after: a manager that sees the active
             // window go first hands the keyboard to the main window, and may then refuse it to
-            // a popup that asks later (one that was open already, above all).
-            TPopupForm* closing = FPopup && FPopup->Visible() ? FPopup : nullptr;
+            // a popup that asks later (one that was open already, above all). The only entry of
+            // its kind closes first and shows again, pinned.
+            const bool only = target == kind->Items(i);
+            if (only && FPopup) FPopup->Close();
+            TPopupForm* closing = !only && FPopup && FPopup->Visible() ? FPopup : nullptr;
             if (target->OnClick) target->OnClick(this);
             if (closing && closing == FPopup && closing->Visible()) closing->Close();
             return;
