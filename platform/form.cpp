@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -42,6 +43,7 @@ bool TFormWindow::event(QEvent* e) {
         FFramePending = false;
         break;
     case QEvent::WindowActivate:
+        if (!isVisible()) KeepFocusWhileHidden();
         Protected(FForm, [&] { FForm->WindowActivationChanged(true); });
         break;
     case QEvent::WindowDeactivate:
@@ -68,6 +70,18 @@ bool TFormWindow::event(QEvent* e) {
         break;
     }
     return QWidget::event(e);
+}
+
+// The manager's word that a window is active can come after the program hid it (a manager that
+// hands the keyboard on as the main window is minimised, say). The toolkit then finds the window's
+// last focused control hidden with it and moves the focus to the first control of its own chain;
+// the window keeps the control it had, for when it is shown again.
+void TFormWindow::KeepFocusWhileHidden() {
+    QPointer<QWidget> kept = focusWidget();
+    if (!kept) return;
+    QMetaObject::invokeMethod(this, [this, kept] {
+        if (kept && !isVisible() && focusWidget() != kept) kept->setFocus(Qt::OtherFocusReason);
+    }, Qt::QueuedConnection);
 }
 
 void TFormWindow::ManagerStateChanged() {
@@ -120,9 +134,37 @@ bool DrawnFrame(QWidget* w, TRect& frame) {
 } // namespace
 
 namespace {
-// The form that the program last asked the window manager to activate, while the request is fresh
-// (until the program's events of that moment are all handled).
+// The form that the program last asked the window manager to activate, while the request is
+// fresh: until that form is active, the user presses a key or a mouse button in the program, or
+// the manager has had a moment to answer (the request goes again at most once meanwhile).
 TForm* AskedActive = nullptr;
+bool AskedAgain = false;
+constexpr int ActivationAnswerTime = 2000; // milliseconds
+
+// Forgets the request at the user's next key or button: from then on the user decides.
+class TInputWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress:
+            AskedActive = nullptr;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+void WatchInput() {
+    static QPointer<TInputWatch> watch; // goes with the toolkit's application object
+    if (watch || !qApp) return;
+    watch = new TInputWatch(qApp);
+    qApp->installEventFilter(watch);
+}
 } // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
@@ -684,6 +726,9 @@ void TForm::ShowWindow(bool Notify) {
     // A tool window comes and goes with its circle or the main window: it has no task-bar or
     // pager entry, as the manager is told at each map (a withdrawn window's states are gone).
     const bool mapping = !w->isVisible();
+    // A window the program shows is its latest word on where the keyboard goes: an earlier request
+    // for another window is not made again when the manager activates this one.
+    if (mapping && AskedActive != this) AskedActive = nullptr;
     switch (FWindowState) {
     case wsMaximized: w->showMaximized(); break;
     case wsMinimized: w->showMinimized(); break;
@@ -713,9 +758,14 @@ void TForm::ShowForm() {
 void TForm::RequestActivation() {
     FWidget->activateWindow();
     if (FWidget->isActiveWindow()) return;
+    WatchInput();
     AskedActive = this;
-    QTimer::singleShot(0, FWidget, [this] {
-        if (AskedActive == this) AskedActive = nullptr;
+    AskedAgain = false;
+    const auto asked = std::make_shared<int>(0); // this request, not a later one
+    static std::weak_ptr<int> current;
+    current = asked;
+    QTimer::singleShot(ActivationAnswerTime, FWidget, [this, asked] {
+        if (AskedActive == this && current.lock() == asked) AskedActive = nullptr;
     });
 }
 
@@ -984,8 +1034,19 @@ bool TForm::FocusControl(TWinControl* Control) {
     return FocusNextTakingKeys(start, Widget(), true);
 }
 
-// The window's own activation message first, then the form's activation events.
+// The window's own activation message first, then the form's activation events. A manager may
+// answer the program's request for one window by activating another (the one it last had active,
+// as the window that had the keyboard closes): the request goes once more.
 void TForm::WindowActivationChanged(bool active) {
+    if (active && AskedActive == this) AskedActive = nullptr;
+    if (active && AskedActive && !AskedAgain && AskedActive->FWidget && AskedActive->FWidget->isVisible() &&
+        !QApplication::activeModalWidget()) {
+        AskedAgain = true;
+        TForm* asked = AskedActive;
+        QTimer::singleShot(0, asked->FWidget, [asked] {
+            if (AskedActive == asked && !asked->Active()) asked->FWidget->activateWindow();
+        });
+    }
     Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
     Perform(active ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
 }

@@ -43,6 +43,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void KeepFocusWhileHidden();
+
     TForm* FForm;
     bool FFramePending = false;
     QElapsedTimer FShownAt;

@@ -665,6 +665,9 @@ class Session:
 
     def do(self, a):
         self.log.append(a)
+        # The program's own output (setup.log) is interleaved with the actions, numbered as replayed.
+        self.stderr.write("--- action %d: %s\n" % (len(self.log) - 1, json.dumps(a)))
+        self.stderr.flush()
         self.perform(a)
         self.check()
 

@@ -329,6 +329,27 @@ TEST(FormKeys, FocusGivenToAContainerStaysInsideIt) {
     EXPECT_TRUE(after->Focused());
 }
 
+// A manager may say that a window is active after the program hid it: the window keeps the
+// control that had its focus, rather than the toolkit's first control, when it is shown again.
+TEST(FormKeys, AWindowActivatedWhileHiddenKeepsItsFocusedControl) {
+    TComponent owner(nullptr);
+    auto* form = new TForm(&owner);
+    auto* first = new TButton(&owner);
+    auto* kept = new TButton(&owner);
+    for (TButton* b : {first, kept}) {
+        b->SetParent(form);
+        b->SetBounds(b == first ? 10 : 80, 10, 60, 25);
+    }
+    form->Show();
+    ASSERT_TRUE(WaitUntil([&] { return form->Active(); }));
+    form->FocusControl(kept);
+    ASSERT_TRUE(WaitUntil([&] { return kept->Focused(); }));
+    form->Hide();
+    QApplication::setActiveWindow(form->Widget()); // the late word of the manager
+    QApplication::processEvents();
+    EXPECT_EQ(form->Widget()->focusWidget(), kept->Widget());
+}
+
 TEST(FormShow, IdleWorkWaitsForTheFirstFrameOfAWindowJustShown) {
     struct TIdleWatch : QObject {
         int Paints = 0;
