@@ -1,5 +1,6 @@
 #include "window_withdrawal.h"
 
+#include "window_manager.h"
 #include "x11_support.h"
 
 #include <QAbstractNativeEventFilter>
@@ -24,6 +25,7 @@ struct TPending {
     QPointer<QWidget> Window;
     std::function<void()> Then;
     bool Waiting = false;
+    bool UnmapWhenMapped = false; // unrolled to be withdrawn: unmapped as soon as it is mapped
     std::unique_ptr<QTimer> Timeout;
 };
 
@@ -45,7 +47,16 @@ public:
         p.Window = window;
         p.Then = nullptr;
         p.Waiting = Held(id);
+        p.UnmapWhenMapped = false;
         if (!p.Waiting) return;
+        // A manager may unmap the window itself as it rolls it up: the program's unmap then
+        // changes nothing and the manager, which may not take the synthetic notice, keeps it
+        // rolled up on the screen. Unrolled, the window is mapped by the manager again and
+        // unmapped at once, which any manager takes as the withdrawal.
+        if (WindowManager::Shaded(window)) {
+            p.UnmapWhenMapped = true;
+            WindowManager::Unshade(window);
+        }
         // A manager that never removes the property must not keep the window away for good.
         p.Timeout = std::make_unique<QTimer>();
         p.Timeout->setSingleShot(true);
@@ -75,6 +86,18 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t" || FPending.empty()) return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) == XCB_MAP_NOTIFY) {
+            const xcb_window_t id = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+            auto it = FPending.find(id);
+            if (it != FPending.end() && it->second.UnmapWhenMapped && it->second.Window &&
+                !it->second.Window->isVisible()) {
+                it->second.UnmapWhenMapped = false;
+                xcb_connection_t* connection = X11::Connection();
+                xcb_unmap_window(connection, id);
+                xcb_flush(connection);
+            }
+            return false;
+        }
         if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
         auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
         if (notify->atom != FWmState) return false;
