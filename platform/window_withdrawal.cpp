@@ -46,9 +46,15 @@ public:
         TPending& p = FPending[id];
         p.Window = window;
         p.Then = nullptr;
-        p.Waiting = Held(id);
+        const std::uint32_t state = X11::WmState(id);
+        p.Waiting = state == 1 || state == 3;
         p.UnmapWhenMapped = false;
         if (!p.Waiting) return;
+        // A manager that minimised the window unmapped it itself; the program's unmap then changes
+        // nothing, and the synthetic notice that the toolkit sent may be taken by a manager as the
+        // one it awaited for its own unmap. The notice goes once more; a manager that has let go
+        // of the window already ignores it.
+        if (state == 3) SendUnmapNotice(id);
         // A manager may unmap the window itself as it rolls it up: the program's unmap then
         // changes nothing and the manager, which may not take the synthetic notice, keeps it
         // rolled up on the screen. Unrolled, the window is mapped by the manager again and
@@ -61,7 +67,7 @@ public:
         p.Timeout = std::make_unique<QTimer>();
         p.Timeout->setSingleShot(true);
         QObject::connect(p.Timeout.get(), &QTimer::timeout, [this, id] { Release(id); });
-        p.Timeout->start(1000);
+        p.Timeout->start(WithdrawalTime);
     }
 
     bool Withdrawing(QWidget* window) {
@@ -112,6 +118,23 @@ public:
     }
 
 private:
+    static constexpr int WithdrawalTime = 1000; // milliseconds
+
+    // ICCCM's synthetic UnmapNotify to the root window, which withdraws a window that is unmapped.
+    static void SendUnmapNotice(xcb_window_t id) {
+        xcb_connection_t* connection = X11::Connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        char buffer[32] = {}; // every X event is 32 bytes on the wire
+        auto* notice = reinterpret_cast<xcb_unmap_notify_event_t*>(buffer);
+        notice->response_type = XCB_UNMAP_NOTIFY;
+        notice->event = root;
+        notice->window = id;
+        notice->from_configure = 0;
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, buffer);
+        xcb_flush(connection);
+    }
+
     void Release(xcb_window_t id) {
         auto it = FPending.find(id);
         if (it == FPending.end()) return;
