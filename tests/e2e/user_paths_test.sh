@@ -6,7 +6,9 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/e2e-lib.sh"
 
 table="$(dirname "$0")/user_paths.json"
-mapfile -t names < <(/usr/bin/python3 -c 'import json,sys; print("\n".join(json.load(open(sys.argv[1]))))' "$table")
+# USER_PATHS_MATCH, when set, picks the paths whose names hold it.
+mapfile -t names < <(/usr/bin/python3 -c 'import json,sys; print("\n".join(n for n in json.load(open(sys.argv[1])) if sys.argv[2] in n))' \
+  "$table" "${USER_PATHS_MATCH:-}")
 for name in "${names[@]}"; do
   /usr/bin/python3 -c 'import json,sys; json.dump(json.load(open(sys.argv[1]))[sys.argv[2]], open(sys.argv[3], "w"))' \
     "$table" "$name" "$E2E_WORKDIR/path.json"
