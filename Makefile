@@ -42,7 +42,8 @@ test: deps $(TESTBUILD)/build.ninja
 	@cmake --build $(TESTBUILD) -j $(JOBS)
 	@cd $(TESTBUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Random sessions against the model of the windows: MANAGERS="openbox icewm mutter kwin" ACTIONS=N SEEDS="...".
+# Random sessions against the model of the windows: MANAGERS="openbox icewm mutter kwin" ACTIONS=N SEEDS="..."
+# PARALLEL=N (managers walked at a time).
 soak: build
 	@scripts/soak $(BUILD)
 

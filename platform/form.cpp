@@ -761,11 +761,10 @@ void TForm::RequestActivation() {
     WatchInput();
     AskedActive = this;
     AskedAgain = false;
-    const auto asked = std::make_shared<int>(0); // this request, not a later one
-    static std::weak_ptr<int> current;
-    current = asked;
-    QTimer::singleShot(ActivationAnswerTime, FWidget, [this, asked] {
-        if (AskedActive == this && current.lock() == asked) AskedActive = nullptr;
+    static unsigned requests = 0;
+    const unsigned request = ++requests; // this request, not a later one
+    QTimer::singleShot(ActivationAnswerTime, FWidget, [this, request] {
+        if (AskedActive == this && requests == request) AskedActive = nullptr;
     });
 }
 
