@@ -908,7 +908,12 @@ void TForm::ShowWithOwner(const std::function<void()>& Shown) {
 void TForm::WindowManagerStateChanged() {
     if (!FWidget) return;
     TRect frame;
-    if (WindowManager::FrameExtents(FWidget, frame) && (!FManagerFrameKnown || !(frame == FManagerFrame))) {
+    // The frame of a hidden window is the one it was shown with until it is shown again: a manager
+    // that is letting go of the window may clear its frame extents before its WM_STATE, and a
+    // window shown again in between (a slow manager is not waited for long) would be placed and
+    // sized with no frame at all.
+    if (FWidget->isVisible() && WindowManager::FrameExtents(FWidget, frame) &&
+        (!FManagerFrameKnown || !(frame == FManagerFrame))) {
         FManagerFrameKnown = false;
         WindowGeometryChanged();
     }
