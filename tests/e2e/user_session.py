@@ -201,7 +201,10 @@ class Session:
     # --- the program and the screen
 
     def start(self):
-        self.stderr = open(os.path.join(self.args.out, "setup.log"), "w")
+        # The program's output, kept with the session's screen and replay when they differ.
+        tag = "%s-seed%d" % (os.environ.get("E2E_WM", "") or "wm", self.args.seed)
+        self.output = os.path.join(self.args.out, "session-%s.log" % tag)
+        self.stderr = open(self.output, "w")
         self.proc = subprocess.Popen([self.args.setup], stdout=self.stderr, stderr=subprocess.STDOUT)
         self.x = Screen(self.proc.pid)
         self.wait(lambda: (self.x.state("Setup") or {}).get("on"), 60, "the main window did not appear")
@@ -714,7 +717,7 @@ def main():
     try:
         s.run(actions)
     except Difference as d:
-        tag = "%s-seed%d" % (result["manager"] or "wm", args.seed)
+        tag = "%s-seed%d" % (result["manager"] or "wm", args.seed)  # as the program's output
         shot = os.path.join(args.out, "session-%s.png" % tag)
         replay = os.path.join(args.out, "session-%s.json" % tag)
         subprocess.run([args.probe, "save", shot], check=False)
@@ -724,6 +727,11 @@ def main():
                       places={t: s.places[t] for t in s.places}, photo=getattr(s, "photo", None))
     finally:
         s.stop()
+    if not result["difference"] and getattr(s, "output", None):
+        s.stderr.close()
+        os.remove(s.output)
+    elif getattr(s, "output", None):
+        result["output"] = s.output
     result["actions"] = len(s.log)
     result["notes"] = s.notes
     print(json.dumps(result))
