@@ -135,11 +135,16 @@ bool DrawnFrame(QWidget* w, TRect& frame) {
 
 namespace {
 // The form that the program last asked the window manager to activate, while the request is
-// fresh: until that form is active, the user presses a key or a mouse button in the program, or
-// the manager has had a moment to answer (the request goes again at most once meanwhile).
+// fresh: until that form is active, the user presses a key or a mouse button in the program, the
+// program shows a window, or the manager has had a moment to answer. Meanwhile, when the manager
+// activates another of the program's windows instead, the request goes once more.
 TForm* AskedActive = nullptr;
 bool AskedAgain = false;
-constexpr int ActivationAnswerTime = 2000; // milliseconds
+// The user's keys and buttons, and the windows the program mapped, counted: a request made again
+// later holds only while neither changed.
+unsigned UserInputs = 0;
+unsigned WindowsMapped = 0;
+constexpr int ActivationAnswerTime = 1000; // milliseconds
 
 // Forgets the request at the user's next key or button: from then on the user decides.
 class TInputWatch : public QObject {
@@ -151,6 +156,7 @@ public:
         case QEvent::MouseButtonPress:
         case QEvent::NonClientAreaMouseButtonPress:
             AskedActive = nullptr;
+            ++UserInputs;
             break;
         default:
             break;
@@ -652,8 +658,8 @@ void TForm::SetVisible(bool v) {
         if (AskedActive == this) AskedActive = nullptr;
         const bool wasActive = w->isActiveWindow();
         w->hide();
-        if (wasActive) ActiveWindowHidden();
         WindowWithdrawal::Hidden(w);
+        if (wasActive) ActiveWindowHidden();
         if (OnHide) OnHide(this);
         return;
     }
@@ -728,7 +734,10 @@ void TForm::ShowWindow(bool Notify) {
     const bool mapping = !w->isVisible();
     // A window the program shows is its latest word on where the keyboard goes: an earlier request
     // for another window is not made again when the manager activates this one.
-    if (mapping && AskedActive != this) AskedActive = nullptr;
+    if (mapping) {
+        ++WindowsMapped;
+        if (AskedActive != this) AskedActive = nullptr;
+    }
     switch (FWindowState) {
     case wsMaximized: w->showMaximized(); break;
     case wsMinimized: w->showMinimized(); break;
@@ -770,11 +779,21 @@ void TForm::RequestActivation() {
 
 // The program closes its active window after it asked for another to be active: the request goes
 // again after the close, as a manager may have let the closing window keep the keyboard until it
-// went and then handed it to a window of its own choice.
+// went; and once more when the manager has let go of the window, as one may hand the keyboard to a
+// window of its own choice then, after it activated the one asked for. Not when the user pressed a
+// key or a button meanwhile, or the program showed a window.
 void TForm::ActiveWindowHidden() {
     TForm* asked = AskedActive;
     if (!asked || asked == this || !asked->FWidget || !asked->FWidget->isVisible()) return;
     asked->FWidget->activateWindow();
+    QPointer<QWidget> target = asked->FWidget;
+    const unsigned inputs = UserInputs, mapped = WindowsMapped;
+    WindowWithdrawal::WhenWithdrawn(FWidget, [target, inputs, mapped] {
+        if (!target || !target->isVisible() || target->isActiveWindow() || inputs != UserInputs ||
+            mapped != WindowsMapped || QApplication::activeModalWidget())
+            return;
+        target->activateWindow();
+    });
 }
 
 void TForm::Close() {
@@ -815,7 +834,7 @@ void TForm::WindowUnminimised() {
     auto done = [this, pending] {
         if (--*pending > 0 || !FWidget || !FWidget->isVisible()) return;
         if (!(FWidget->windowState() & Qt::WindowMinimized) && !QApplication::activeModalWidget())
-            FWidget->activateWindow();
+            RequestActivation();
     };
     for (TForm* f : returning) Protected(f, [f, done] { f->ShowWithOwner(done); });
 }
@@ -1043,7 +1062,7 @@ bool TForm::FocusControl(TWinControl* Control) {
 // as the window that had the keyboard closes): the request goes once more.
 void TForm::WindowActivationChanged(bool active) {
     if (active && AskedActive == this) AskedActive = nullptr;
-    if (active && AskedActive && !AskedAgain && AskedActive->FWidget && AskedActive->FWidget->isVisible() &&
+    if (active && AskedActive && AskedActive != this && !AskedAgain && AskedActive->FWidget && AskedActive->FWidget->isVisible() &&
         !QApplication::activeModalWidget()) {
         AskedAgain = true;
         TForm* asked = AskedActive;
