@@ -658,7 +658,7 @@ void TForm::SetVisible(bool v) {
         if (AskedActive == this) AskedActive = nullptr;
         const bool wasActive = w->isActiveWindow();
         w->hide();
-        WindowWithdrawal::Hidden(w);
+        WindowWithdrawal::Hidden(w, FShaded);
         if (wasActive) ActiveWindowHidden();
         if (OnHide) OnHide(this);
         return;
@@ -899,7 +899,7 @@ void TForm::HideWithOwner() {
     FHiddenWithOwner = true;
     StopFrameWatch();
     FWidget->hide();
-    WindowWithdrawal::Hidden(FWidget);
+    WindowWithdrawal::Hidden(FWidget, FShaded);
 }
 
 void TForm::ShowWithOwner(const std::function<void()>& Shown) {

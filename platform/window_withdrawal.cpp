@@ -35,19 +35,16 @@ public:
 
     // Normal (1) or Iconic (3): a window manager holds the window. Withdrawn (0) or no property:
     // none does.
-    static bool Held(xcb_window_t window) {
-        const std::uint32_t state = X11::WmState(window);
-        return state == 1 || state == 3;
-    }
+    static bool Held(std::uint32_t state) { return state == 1 || state == 3; }
 
-    void Hidden(QWidget* window) {
+    void Hidden(QWidget* window, bool RolledUp) {
         xcb_window_t id = NativeWindow(window);
         if (!id) return;
         TPending& p = FPending[id];
         p.Window = window;
         p.Then = nullptr;
         const std::uint32_t state = X11::WmState(id);
-        p.Waiting = state == 1 || state == 3;
+        p.Waiting = Held(state);
         p.UnmapWhenMapped = false;
         if (!p.Waiting) return;
         // A manager that minimised the window unmapped it itself; the program's unmap then changes
@@ -59,7 +56,7 @@ public:
         // changes nothing and the manager, which may not take the synthetic notice, keeps it
         // rolled up on the screen. Unrolled, the window is mapped by the manager again and
         // unmapped at once, which any manager takes as the withdrawal.
-        if (WindowManager::Shaded(window)) {
+        if (RolledUp) {
             p.UnmapWhenMapped = true;
             WindowManager::Unshade(window);
         }
@@ -109,7 +106,7 @@ public:
         if (notify->atom != FWmState) return false;
         auto it = FPending.find(notify->window);
         if (it == FPending.end() || !it->second.Waiting) return false;
-        if (notify->state == XCB_PROPERTY_DELETE || !Held(notify->window)) {
+        if (notify->state == XCB_PROPERTY_DELETE || !Held(X11::WmState(notify->window))) {
             // Run once the toolkit has seen this event too.
             xcb_window_t id = notify->window;
             QTimer::singleShot(0, qApp, [this, id] { Release(id); });
@@ -157,8 +154,8 @@ std::unique_ptr<TWatcher>& Watcher() {
 
 void Install() { X11::InstallWatcher(Watcher()); }
 
-void Hidden(QWidget* window) {
-    if (Watcher() && window && window->isWindow()) Watcher()->Hidden(window);
+void Hidden(QWidget* window, bool RolledUp) {
+    if (Watcher() && window && window->isWindow()) Watcher()->Hidden(window, RolledUp);
 }
 
 bool Withdrawing(QWidget* window) {

@@ -16,7 +16,8 @@ namespace WindowWithdrawal {
 // Starts watching the window managers' replies; does nothing on a platform other than X.
 void Install();
 // The window has just been hidden: note whether a window manager has yet to let go of it.
-void Hidden(QWidget* window);
+// RolledUp: the manager had rolled it up (shaded), as it said in the window's states.
+void Hidden(QWidget* window, bool RolledUp = false);
 // A window manager has yet to let go of the window, hidden a moment ago.
 bool Withdrawing(QWidget* window);
 // Runs then at once when no window manager holds the window, or else as soon as the manager has
