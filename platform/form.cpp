@@ -146,6 +146,20 @@ unsigned UserInputs = 0;
 unsigned WindowsMapped = 0;
 constexpr int ActivationAnswerTime = 1000; // milliseconds
 
+// The main window just restored holds the keyboard for a moment: the windows that came back with it
+// were mapped without activation, yet a manager may activate one all the same (one that gives the
+// keyboard to a window mapped over its focused parent), after the main window's own request. Until
+// the user presses a key or a button, the program maps a window, or the manager has had a moment,
+// such an activation is answered by the main window's request, once for each window.
+struct TRestoreHold {
+    TForm* Main = nullptr;
+    unsigned Restore = 0; // which restore of the main window
+    unsigned Inputs = 0, Mapped = 0;
+    bool Stands() const { return Main && Inputs == UserInputs && Mapped == WindowsMapped; }
+};
+TRestoreHold RestoreHold;
+unsigned Restores = 0;
+
 // Forgets the request at the user's next key or button: from then on the user decides.
 class TInputWatch : public QObject {
 public:
@@ -185,6 +199,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 TForm::~TForm() {
     if (AskedActive == this) AskedActive = nullptr;
+    if (RestoreHold.Main == this) RestoreHold.Main = nullptr;
     if (Screen) Screen->RemoveForm(this);
     if (Application) Application->ForgetForm(this);
     if (FWidget) WindowWithdrawal::Forget(FWidget);
@@ -828,13 +843,21 @@ void TForm::WindowUnminimised() {
     // once the last of them has been mapped, the main window asks for the keyboard again, after
     // their maps in the order the manager takes the requests.
     std::vector<TForm*> returning;
+    const unsigned restore = ++Restores;
     for (TForm* f : OwnedForms())
-        if (f->FHiddenWithOwner) returning.push_back(f);
+        if (f->FHiddenWithOwner) {
+            returning.push_back(f);
+            f->FCameBackIn = restore;
+        }
     auto pending = std::make_shared<std::size_t>(returning.size());
-    auto done = [this, pending] {
+    auto done = [this, pending, restore] {
         if (--*pending > 0 || !FWidget || !FWidget->isVisible()) return;
-        if (!(FWidget->windowState() & Qt::WindowMinimized) && !QApplication::activeModalWidget())
-            RequestActivation();
+        if ((FWidget->windowState() & Qt::WindowMinimized) || QApplication::activeModalWidget()) return;
+        RequestActivation();
+        RestoreHold = {this, restore, UserInputs, WindowsMapped};
+        QTimer::singleShot(ActivationAnswerTime, FWidget, [restore] {
+            if (RestoreHold.Restore == restore) RestoreHold.Main = nullptr;
+        });
     };
     for (TForm* f : returning) Protected(f, [f, done] { f->ShowWithOwner(done); });
 }
@@ -1061,6 +1084,7 @@ bool TForm::FocusControl(TWinControl* Control) {
 // answer the program's request for one window by activating another (the one it last had active,
 // as the window that had the keyboard closes): the request goes once more.
 void TForm::WindowActivationChanged(bool active) {
+    if (active) KeepRestoredMainActive();
     if (active && AskedActive == this) AskedActive = nullptr;
     if (active && AskedActive && AskedActive != this && !AskedAgain && AskedActive->FWidget && AskedActive->FWidget->isVisible() &&
         !QApplication::activeModalWidget()) {
@@ -1072,6 +1096,21 @@ void TForm::WindowActivationChanged(bool active) {
     }
     Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
     Perform(active ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
+}
+
+// A window that came back with the restored main window, activated by the manager while the
+// main window holds the keyboard: the main window asks for it once more, from the event loop, where
+// a key or button of the user's that came with the activation has been seen.
+void TForm::KeepRestoredMainActive() {
+    if (!RestoreHold.Stands() || RestoreHold.Main == this || FCameBackIn != RestoreHold.Restore) return;
+    QTimer::singleShot(0, FWidget, [this, restore = RestoreHold.Restore] {
+        TForm* main = RestoreHold.Main;
+        if (!RestoreHold.Stands() || RestoreHold.Restore != restore || FCameBackIn != restore || !Active() ||
+            main->Active() || !main->FWidget->isVisible() || QApplication::activeModalWidget())
+            return;
+        FCameBackIn = 0;
+        main->FWidget->activateWindow();
+    });
 }
 
 void TForm::WndProc(TMessage& Message) {

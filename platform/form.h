@@ -123,6 +123,9 @@ protected:
     void InitWidget() override;
 
 private:
+    // Activated by the manager just after it came back with the restored main window, the window
+    // lets the main window ask for the keyboard once more.
+    void KeepRestoredMainActive();
     void ApplyWindowFlags();
     void ApplyConstraints();
     void PlaceForFirstShow();
@@ -194,6 +197,7 @@ private:
     unsigned FWindowFlags = 0; // the toolkit's window flags last asked for
     bool FWindowFlagsSet = false;
     bool FHiddenWithOwner = false;
+    unsigned FCameBackIn = 0; // the restore of the main window that this window last came back with
     unsigned FShows = 0; // how often the window was put on the screen
     bool FMinimisedHere = false; // minimised by the program, not by the window manager
     bool FShaded = false;

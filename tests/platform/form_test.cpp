@@ -136,6 +136,38 @@ TEST(FormShow, OtherWindowsLeaveAndComeBackWithTheMainWindow) {
     EXPECT_EQ(closes.N, 0);
 }
 
+// The restored main window keeps the keyboard: a manager that activates a window coming back with
+// it (one that hands the keyboard to a window mapped over its focused parent) is answered by the
+// main window's request, once; a window the user turned to meanwhile keeps it.
+TEST(FormShow, TheRestoredMainWindowKeepsTheKeyboardFromTheWindowsThatCameBack) {
+    for (const bool userActs : {false, true}) {
+        TComponent owner(nullptr);
+        auto* main = new TForm(&owner);
+        Application->SetMainForm(main);
+        struct TRestore {
+            ~TRestore() { Application->SetMainForm(nullptr); }
+        } restore;
+        main->SetBounds(0, 0, 600, 400);
+        main->ShowForm();
+        auto* dialog = new TForm(&owner);
+        dialog->SetBounds(100, 100, 200, 100);
+        dialog->ShowForm();
+        ASSERT_TRUE(WaitUntil([&] { return dialog->Active(); })) << userActs;
+        main->Widget()->showMinimized();
+        ASSERT_TRUE(WaitUntil([&] { return !dialog->Widget()->isVisible(); })) << userActs;
+        main->Widget()->showNormal();
+        ASSERT_TRUE(WaitUntil([&] { return dialog->Widget()->isVisible() && main->Active(); })) << userActs;
+        dialog->Widget()->activateWindow(); // the manager's choice
+        if (userActs) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+            QApplication::sendEvent(dialog->Widget(), &press);
+        }
+        ProcessEventsFor(100);
+        EXPECT_EQ(main->Active(), !userActs) << userActs;
+        EXPECT_EQ(dialog->Active(), userActs) << userActs;
+    }
+}
+
 // A form aligned to the client area fills the work area whenever it is not maximised.
 TEST(FormShow, AClientAlignedFormFillsTheWorkArea) {
     TComponent owner(nullptr);
