@@ -33,6 +33,7 @@ QAccessible::Role RoleFor(TAccessibleRole role, QAccessible::Role fallback) {
     case arToggleButton: return QAccessible::Button;
     case arLabel: return QAccessible::StaticText;
     case arText: return QAccessible::EditableText;
+    case arSpinButton: return QAccessible::SpinBox;
     case arAuto: break;
     }
     return fallback;
@@ -46,8 +47,13 @@ std::unordered_map<const TControl*, QAccessible::Id>& WindowlessIds() {
 
 QAccessibleInterface* WindowlessInterface(TControl* control);
 
-// A windowless control: a child in its parent's description, with no window of its own.
-class TWindowlessAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// A windowless control: a child in its parent's description, with no window of its own. One that
+// stands for a number offers it as a value, and its value in words as its text, which is what a
+// screen reader speaks as the number changes.
+class TWindowlessAccessible : public QAccessibleInterface,
+                              public QAccessibleActionInterface,
+                              public QAccessibleValueInterface,
+                              public QAccessibleTextInterface {
 public:
     explicit TWindowlessAccessible(TControl* control) : FControl(control) {}
 
@@ -111,7 +117,35 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+        if (!isValid() || !FControl->AccessibleRange()) return nullptr;
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
+    }
+
+    // The number, read only: the control changes it by its own action.
+    QVariant currentValue() const override { return Range().Current; }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return Range().Maximum; }
+    QVariant minimumValue() const override { return Range().Minimum; }
+    QVariant minimumStepSize() const override { return 1.0; }
+
+    // The value in words, as a text without a caret or selection.
+    QString text(int start, int end) const override { return Words().mid(start, end < 0 ? -1 : end - start); }
+    int characterCount() const override { return static_cast<int>(Words().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
     }
 
     QStringList actionNames() const override {
@@ -132,6 +166,11 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    TAccessibleRange Range() const {
+        return isValid() ? FControl->AccessibleRange().value_or(TAccessibleRange{}) : TAccessibleRange{};
+    }
+    QString Words() const { return isValid() ? ToQString(FControl->AccessibleValue()) : QString(); }
+
     QWidget* ParentWidget() const {
         if (!isValid()) return nullptr;
         TWinControl* parent = FControl->Parent();

@@ -5,6 +5,7 @@
 #include "graphics.h"
 #include "types.h"
 
+#include <optional>
 #include <string>
 
 class TWinControl;
@@ -166,6 +167,8 @@ public:
     virtual std::string AccessibleDescription() const { return {}; }
     virtual std::string AccessibleValue() const { return {}; }
     virtual TAccessibleState AccessibleState() const { return {}; }
+    // The number the control stands for, where it stands for one (a windowless control only).
+    virtual std::optional<TAccessibleRange> AccessibleRange() const { return std::nullopt; }
     // The one action ("press") that a control may offer; by default it clicks the control's middle.
     virtual bool HasDefaultAction() const { return false; }
     virtual void DoDefaultAction();

@@ -154,13 +154,22 @@ constexpr std::uint16_t VK_DOWN = 0x28;
 
 // What a control is to assistive technology (screen readers). arAuto leaves a windowed control
 // as the toolkit describes it and keeps a windowless one out of view.
-enum class TAccessibleRole { arAuto, arWindow, arDialog, arPanel, arImage, arButton, arToggleButton, arLabel, arText };
+// arSpinButton steps through numbered settings: assistive technology reads its number (its range
+// from AccessibleRange) and speaks its value in words as it changes.
+enum class TAccessibleRole {
+    arAuto, arWindow, arDialog, arPanel, arImage, arButton, arToggleButton, arLabel, arText, arSpinButton
+};
 using enum TAccessibleRole;
 
 // The states a control reports besides those the layer knows itself (focus, visibility, enabling).
 enum class TAccessibleStateFlag { asCheckable, asChecked };
 using enum TAccessibleStateFlag;
 using TAccessibleState = TSet<TAccessibleStateFlag>;
+
+// The number a control stands for, with its bounds, for assistive technology.
+struct TAccessibleRange {
+    double Current = 0, Minimum = 0, Maximum = 0;
+};
 
 // What changed, for assistive technology to read again.
 enum class TAccessibleChange { acName, acDescription, acState, acValue };

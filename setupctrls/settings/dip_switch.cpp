@@ -43,7 +43,6 @@ void TDipSwitch::SetValue(std::uint32_t V) {
 void TDipSwitch::SwitchesChanged() {
     Invalidate();
     AccessibleChanged(acValue);
-    AccessibleChanged(acDescription);
 }
 
 std::string TDipSwitch::AccessibleName() const {
@@ -59,6 +58,11 @@ std::string TDipSwitch::AccessibleValue() const {
         words += FBinaryValueStr[i] == '1' ? " on" : " off";
     }
     return words;
+}
+
+std::optional<TAccessibleRange> TDipSwitch::AccessibleRange() const {
+    const int bits = std::min<int>(FNumSwitches, 32);
+    return TAccessibleRange{static_cast<double>(FValue), 0, std::ldexp(1.0, bits) - 1};
 }
 
 void TDipSwitch::SetBinaryValueStr(const std::string& S) { ApplyPattern(S); }

@@ -32,15 +32,15 @@ public:
 
     void Paint() override;
 
-    // --- keyboard and assistive technology: a button that steps the switches when pressed
+    // --- keyboard and assistive technology: a spin button whose press steps the switches; its
+    // number is Value, spoken as the switches in words
     bool Focusable() const override { return Parent() && Visible() && Enabled(); }
-    TAccessibleRole AccessibleRole() const override { return arButton; }
+    TAccessibleRole AccessibleRole() const override { return arSpinButton; }
     // "DIP switch" unless it is given a name.
     std::string AccessibleName() const override;
     // The switches in words, the first switch first: "Switch 1 on, switch 2 off".
     std::string AccessibleValue() const override;
-    // The value again, where assistive technology shows no value for a button.
-    std::string AccessibleDescription() const override { return AccessibleValue(); }
+    std::optional<TAccessibleRange> AccessibleRange() const override;
     bool HasDefaultAction() const override { return true; }
     // The finished picture of the last paint, the control's size when that paint began (in device
     // pixels on a high-density screen).
