@@ -6,6 +6,7 @@
 #include "platform/std_controls.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -106,6 +107,45 @@ void THelpForm::StartButtonClick(TObject*) {
             break;
         }
     Hide();
+}
+
+namespace {
+// Lines run together as one spoken text, each ended as a sentence.
+void AddSpoken(std::string& words, std::string line) {
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.erase(0, 1);
+    if (line.empty()) return;
+    if (!words.empty()) words += ' ';
+    words += line;
+    if (!std::ispunct(static_cast<unsigned char>(words.back()))) words += '.';
+}
+} // namespace
+
+std::string THelpForm::AccessibleDescription() const {
+    std::string words;
+    int taken = 0;
+    for (const TRichParagraph& paragraph : HelpRich->Content().Paragraphs) {
+        std::string line;
+        for (const TRichRun& run : paragraph.Runs) line += run.Text;
+        const size_t before = words.size();
+        AddSpoken(words, line);
+        if (words.size() != before && ++taken == 2) break;
+    }
+    return words;
+}
+
+std::string TTechForm::AccessibleDescription() const {
+    std::string words, line;
+    for (char c : TechMemo->Text()) {
+        if (c != '\r' && c != '\n') {
+            line += c;
+            continue;
+        }
+        AddSpoken(words, line);
+        line.clear();
+    }
+    AddSpoken(words, line);
+    return words;
 }
 
 TTechForm::TTechForm(TComponent* AOwner, TSetupSupporter& Supporter) : TForm(AOwner) {

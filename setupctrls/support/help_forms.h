@@ -15,6 +15,8 @@ public:
     // Builds the window, owned by the main window, hidden, scaled to the screen height.
     THelpForm(TComponent* AOwner, TSetupSupporter& Supporter, int ScreenHeight);
     std::string ClassName() const override { return "THelpForm"; }
+    // What a screen reader says as the window opens: the help's title and its first paragraph.
+    std::string AccessibleDescription() const override;
 
     TRichEdit* HelpRich = nullptr;
     TLabel* HelpLabel = nullptr;
@@ -31,6 +33,8 @@ class TTechForm : public TForm {
 public:
     TTechForm(TComponent* AOwner, TSetupSupporter& Supporter);
     std::string ClassName() const override { return "TTechForm"; }
+    // What a screen reader says as the window opens: the whole support text.
+    std::string AccessibleDescription() const override;
 
     TMemo* TechMemo = nullptr;
     TButton* CloseButton = nullptr;

@@ -254,6 +254,20 @@ TEST_F(SupporterTest, SupportWindowLayout) {
     EXPECT_EQ(tech->TechMemo->Text(), Supporter->SupportText().replace(Supporter->SupportText().find("\r\n\r\n"), 4, "\n\n"));
 }
 
+// A screen reader says, as each window opens, its opening words: the help's title and first
+// paragraph, the whole support text with its telephone number; line breaks become sentence ends.
+TEST_F(SupporterTest, WindowsAreDescribedByTheirOpeningWords) {
+    Supporter->DeferredSetup();
+    EXPECT_EQ(Supporter->HelpForm()->AccessibleDescription(),
+              "Halvern HX-OCTSER Series Setup Program. This program will help you configure the option jumpers and "
+              "settings associated with this product. You should have the product in-hand when first using this "
+              "program.");
+    const std::string tech = Supporter->TechForm()->AccessibleDescription();
+    EXPECT_EQ(tech.find('\n'), std::string::npos) << tech;
+    EXPECT_NE(tech.find("for any of your product questions. In order to provide"), std::string::npos) << tech;
+    EXPECT_NE(tech.find("1-800-555-0147"), std::string::npos) << tech;
+}
+
 TEST_F(SupporterTest, TitleLineFollowsTheCardName) {
     struct Case {
         bool Series, UseB;
