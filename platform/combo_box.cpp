@@ -4,8 +4,30 @@
 #include "qt_util.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+namespace {
+// The edit field of a combo box is entered by the keyboard with its text unselected: the toolkit
+// would select it all, and clear the selection on leaving, and a screen reader speaks both, the
+// text before the box itself and "unselected" after it. The box hands its focus events on to its
+// edit field itself, so the box is where they are changed.
+class TEnterUnselected : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::FocusIn) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+            return false;
+        QFocusEvent entered(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(watched, &entered);
+        return true;
+    }
+};
+} // namespace
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
     FWidth = 145;
@@ -16,6 +38,7 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
 
 QWidget* TComboBox::CreateWidget(QWidget* parentWidget) {
     auto* box = new QComboBox(parentWidget);
+    box->installEventFilter(new TEnterUnselected(box));
     // Picking an item changes the index and puts the item's text into the edit field before the
     // pick is reported; that text is no edit of the user's.
     QObject::connect(box, &QComboBox::currentIndexChanged, [this](int) {

@@ -1,5 +1,6 @@
 // Forms on a desktop: outer and client sizes, frames, showing again after a minimise, work area.
 #include "platform/application.h"
+#include "platform/combo_box.h"
 #include "platform/custom_panel.h"
 #include "platform/form.h"
 #include "platform/screen.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QKeyEvent>
 #include <QIcon>
 #include <QImage>
@@ -380,6 +384,37 @@ TEST(FormKeys, AWindowActivatedWhileHiddenKeepsItsFocusedControl) {
     QApplication::setActiveWindow(form->Widget()); // the late word of the manager
     QApplication::processEvents();
     EXPECT_EQ(form->Widget()->focusWidget(), kept->Widget());
+}
+
+// The edit field of a combo box is entered by Tab and Shift+Tab with its text unselected (a
+// selection made on entering is spoken by a screen reader before the box itself, and its clearing
+// on leaving after it); a click or the user's own keys still select as ever.
+TEST(FormKeys, AComboBoxIsEnteredByTheKeyboardWithItsTextUnselected) {
+    TComponent owner(nullptr);
+    auto* form = new TForm(&owner);
+    auto* before = new TButton(&owner);
+    auto* box = new TComboBox(&owner);
+    auto* after = new TButton(&owner);
+    int left = 10;
+    for (TWinControl* c : std::initializer_list<TWinControl*>{before, box, after}) {
+        c->SetParent(form);
+        c->SetLeft(left);
+        left += 160;
+    }
+    box->SetItems({"Position 0", "Position 1"});
+    box->SetText("Position 0");
+    form->Show();
+    ASSERT_TRUE(WaitUntil([&] { return form->Active(); }));
+    auto* field = static_cast<QComboBox*>(box->Widget())->lineEdit();
+    ASSERT_NE(field, nullptr);
+    for (const auto& [from, key] : {std::pair{before, Qt::Key_Tab}, std::pair{after, Qt::Key_Backtab}}) {
+        form->FocusControl(from);
+        ASSERT_TRUE(WaitUntil([&] { return from->Focused(); }));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        ASSERT_TRUE(WaitUntil([&] { return box->Focused(); })) << key;
+        EXPECT_FALSE(field->hasSelectedText()) << key;
+        EXPECT_EQ(field->text(), "Position 0") << key;
+    }
 }
 
 TEST(FormShow, IdleWorkWaitsForTheFirstFrameOfAWindowJustShown) {
