@@ -108,7 +108,8 @@ public:
         s.offscreen = s.invisible;
         s.disabled = !FControl->Enabled();
         s.focusable = FControl->Focusable();
-        s.focused = parent && parent->Focused() && parent->FocusedChild() == FControl;
+        // Focused while the focus mark is shown on it, as the user sees it.
+        s.focused = parent && parent->Focused() && parent->FocusedChild() == FControl && TWinControl::KeyboardCues();
         const TAccessibleState own = FControl->AccessibleState();
         s.checkable = own.Contains(asCheckable);
         s.checked = own.Contains(asChecked);
@@ -250,13 +251,14 @@ public:
     }
     QAccessibleInterface* focusChild() const override {
         TWinControl* control = Control();
-        if (widget()->hasFocus() && control->FocusedChild()) return WindowlessInterface(control->FocusedChild());
+        if (widget()->hasFocus() && control->FocusedChild() && TWinControl::KeyboardCues())
+            return WindowlessInterface(control->FocusedChild());
         return QAccessibleWidget::focusChild();
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        // The focus is on the windowless child, where there is one.
-        if (s.focused && Control()->FocusedChild()) s.focused = false;
+        // The focus is on the windowless child, where there is one and its mark is shown.
+        if (s.focused && Control()->FocusedChild() && TWinControl::KeyboardCues()) s.focused = false;
         return s;
     }
 

@@ -373,8 +373,18 @@ void TWinControl::SetKeyboardCues(bool v) {
     if (v == KeyboardCuesOn) return;
     KeyboardCuesOn = v;
     // Only the control with the focus shows a mark.
-    if (auto* peer = dynamic_cast<TWidgetPeer*>(QApplication::focusWidget()))
-        if (TControl* c = peer->Control()->FocusedChild()) c->Invalidate();
+    auto* peer = dynamic_cast<TWidgetPeer*>(QApplication::focusWidget());
+    TWinControl* holder = peer ? peer->Control() : nullptr;
+    TControl* c = holder ? holder->FocusedChild() : nullptr;
+    if (!c) return;
+    c->Invalidate();
+    // Assistive technology hears of a windowless control's focus only while its mark is shown: the
+    // control that shows it now is announced, unless the key that turned the marks on moves the
+    // focus (and so announces where it went) or takes it out of the window.
+    if (v)
+        QTimer::singleShot(0, peer, [holder, c] {
+            if (KeyboardCuesOn && holder->Focused() && holder->FocusedChild() == c) Accessibility::FocusMoved(c);
+        });
 }
 
 namespace {
@@ -434,7 +444,7 @@ void TWinControl::SetFocusedChild(TControl* c) {
     }
     if (c) {
         c->Invalidate();
-        if (Focused()) Accessibility::FocusMoved(c);
+        if (Focused() && KeyboardCuesOn) Accessibility::FocusMoved(c);
     }
 }
 
@@ -447,7 +457,7 @@ void TWinControl::EnsureFocusedChild() {
 
 void TWinControl::AnnounceFocusedChildLater() {
     QTimer::singleShot(0, FWidget, [this] {
-        if (FFocusedChild && Focused()) Accessibility::FocusMoved(FFocusedChild);
+        if (FFocusedChild && Focused() && KeyboardCuesOn) Accessibility::FocusMoved(FFocusedChild);
     });
 }
 

@@ -268,14 +268,18 @@ TEST_F(BoardKeyboardTest, CirclesAreNamedButtonsUnderThePhotograph) {
     EXPECT_TRUE(circle->state().checked);
     EXPECT_EQ(circle->text(QAccessible::Description), "option, pinned");
 
-    // The focused circle is the board's focus child and says it is focused.
+    // The focused circle is the board's focus child and says it is focused while its focus mark is
+    // shown (the keys are in use); after a click, which hides the marks, the photograph has it.
     Form->SetFocus();
     Board->SetFocus();
     ASSERT_TRUE(WaitUntil([&] { return Board->Focused(); }));
     Board->SetFocusedChild(OptionA);
-    EXPECT_EQ(board->focusChild(), circle);
-    EXPECT_TRUE(circle->state().focused);
-    EXPECT_FALSE(board->state().focused);
+    for (const bool marks : {true, false}) {
+        TWinControl::SetKeyboardCues(marks);
+        EXPECT_EQ(board->focusChild() == circle, marks) << marks;
+        EXPECT_EQ(circle->state().focused, marks) << marks;
+        EXPECT_EQ(board->state().focused, !marks) << marks;
+    }
 }
 
 // A popup is a dialog named by its caption, and its text is named after it.
