@@ -1,0 +1,110 @@
+# What a screen-reader user hears: Orca, with speech-dispatcher behind it (its dummy output, so
+# nothing sounds), listens to the program on an accessibility bus of the test's own while the
+# keyboard alone drives it; every phrase Orca speaks is in its debug log as "SPEECH OUTPUT". Each
+# step of the table below must be heard as written, each phrase exactly once.
+# timeout: 600
+set -euo pipefail
+source "$(dirname "$0")/../../../scripts/e2e-lib.sh"
+
+# Orca runs once for each user: one already running is left alone, and the test cannot run.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+  echo "SKIP: a screen reader is running for this user already"
+  exit 77
+fi
+start_accessibility_bus
+speech="$E2E_WORKDIR/speech"
+mkdir -p "$speech/conf" "$speech/orca" "$speech/home"
+printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nAudioOutputMethod "libao"\nAudioLibAOdriver "null"\n' >"$speech/conf/speechd.conf"
+export SPEECHD_ADDRESS="unix_socket:$speech/speechd.sock"
+# The screen reader and the speech server are stopped by process id, as the buses are, and waited
+# for (a screen reader still ending would keep the next one from starting); one that does not end
+# when asked is killed.
+stop_process() {
+  local pid="$1" i
+  [[ -n "$pid" ]] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+  kill -KILL "$pid" 2>/dev/null || true
+}
+stop_speech() {
+  stop_process "${ORCA_PID:-}"
+  stop_process "${SPEECHD_PID:-}"
+  stop_accessibility_bus
+}
+trap stop_speech EXIT
+# In the foreground (not as a daemon, which would outlive its process id); both keep their
+# settings, caches and logs in a home of the test's own.
+HOME="$speech/home" speech-dispatcher --run-single -C "$speech/conf" -S "$speech/speechd.sock" -L "$speech" -t 0 \
+  >"$speech/speechd.log" 2>&1 &
+SPEECHD_PID=$!
+log="$speech/orca-debug.txt"
+HOME="$speech/home" XDG_CONFIG_HOME="$speech/home/.config" XDG_DATA_HOME="$speech/home/.local/share" \
+  XDG_CACHE_HOME="$speech/home/.cache" /usr/bin/python3 "$(dirname "$0")/orca_line_buffered.py" "$log" --user-prefs="$speech/orca" --debug-file="$log" \
+  >"$speech/orca.log" 2>&1 &
+ORCA_PID=$!
+# spoken: the phrases Orca has spoken so far, one per line.
+spoken() { sed -n "s/^.* - SPEECH OUTPUT: '\\(.*\\)' *\\(voice=[a-z]*\\)\\? *\\[\\?{.*}\\]\\?\$/\\1/p" "$log" 2>/dev/null; }
+wait_for 60 grep -q "SPEECH OUTPUT: .Screen reader on.." "$log" || { cp -r "$speech" /tmp/orca/failed; fail "Orca did not start"; }
+
+# step NAME ACTION PHRASE...: does the action (keys to press, "-" for none, or "run:" and a
+# command), waits until every phrase has been spoken after it and Orca has fallen silent, then
+# checks that each was spoken exactly once.
+step() {
+  local name="$1" action="$2" phrase heard count quiet size mark
+  shift 2
+  mark=$(spoken | wc -l)
+  case "$action" in
+    -) ;;
+    run:*) eval "${action#run:}" ;;
+    *) xdotool key $action ;;
+  esac
+  for phrase in "$@"; do
+    wait_for 30 bash -c '[[ "$(spoken | tail -n +$(($1 + 1)))" == *"$2"* ]]' _ "$mark" "$phrase" \
+      || { spoken | tail -n +$((mark + 1)); heard_fail "$name: not heard: \"$phrase\""; }
+  done
+  # Silent: the log has not grown over five checks in a row.
+  quiet=0; size=$(stat -c %s "$log")
+  until (( quiet >= 5 )); do
+    sleep 0.1
+    if [[ "$(stat -c %s "$log")" == "$size" ]]; then quiet=$((quiet + 1)); else quiet=0; size=$(stat -c %s "$log"); fi
+  done
+  heard=$(spoken | tail -n +$((mark + 1)))
+  for phrase in "$@"; do
+    count=$(grep -cF -- "$phrase" <<<"$heard" || true)
+    (( count == 1 )) || { echo "$heard"; heard_fail "$name: \"$phrase\" spoken $count times"; }
+  done
+  echo "--- $name"
+  echo "$heard"
+}
+export -f spoken
+export log
+# heard_fail MESSAGE: keeps Orca's whole log beside the screenshot, then fails.
+heard_fail() {
+  cp "$log" "${TMPDIR:-/tmp}/e2e-failed-${E2E_WM:-wm}-spoken-orca.txt" 2>/dev/null \
+    && echo "Orca's log is in ${TMPDIR:-/tmp}/e2e-failed-${E2E_WM:-wm}-spoken-orca.txt"
+  fail "$@"
+}
+
+start_setup
+wait_setup_window
+step "the help window as it opens" "-" \
+  "Help dialog Halvern HX-OCTSER Series Setup Program. This program will help you configure the option jumpers" \
+  "Start push button."
+step "Return: the tour's first popup" Return \
+  "Dip Switches dialog The DIP switch MUST be set to reflect the board's position" \
+  "DIP switch Switch 1 off, switch 2 off spin button."
+step "Space on the switch" space "Switch 1 off, switch 2 on"
+step "Space again" space "Switch 1 on, switch 2 off"
+step "Space a third time" space "Switch 1 on, switch 2 on"
+step "Tab to the position box" Tab "Board position editable combo box." "Position 3"
+step "Up: a position chosen" Up "Position 1"
+step "Escape: back on the board" Escape "Dip Switches push button." "setting."
+step "Right: the next circle" Right "PCI/104 Connector push button." "option."
+step "Return: its popup, pinned" Return "PCI/104 Connector dialog This is the PCI/104 connector"
+step "Escape: back on its circle" Escape "PCI/104 Connector push button." "option."
+step "Left: the circle before" Left "Dip Switches push button." "setting."
+step "Alt+H: the Help menu" alt+h "How to use this program."
+step "T: Technical Support" t \
+  "Technical Support dialog There are several ways to get technical support." "1-800-555-0147" "Close push button."
+step "Return: closed, back on the board" Return "Setup frame." "Dip Switches push button."
+echo "PASS: every step was heard as written, each phrase once"
