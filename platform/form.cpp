@@ -711,7 +711,6 @@ void TForm::SetVisible(bool v) {
 void TForm::ShowWindow(bool Notify) {
     QWidget* w = Widget();
     FHiddenWithOwner = false;
-    FHideWhenInactive = false;
     ++FShows;
     ApplyWindowFlags();
     SetOwnerWindow();
@@ -809,20 +808,6 @@ void TForm::ActiveWindowHidden() {
             mapped != WindowsMapped || QApplication::activeModalWidget())
             return;
         target->activateWindow();
-    });
-}
-
-void TForm::HideOnceInactive() {
-    if (!FWidget || !FWidget->isVisible() || !FWidget->isActiveWindow()) {
-        Hide();
-        return;
-    }
-    FHideWhenInactive = true;
-    const unsigned shows = FShows;
-    QTimer::singleShot(ActivationAnswerTime, FWidget, [this, shows] {
-        if (!FHideWhenInactive || shows != FShows) return;
-        FHideWhenInactive = false;
-        Protected(this, [this] { Hide(); });
     });
 }
 
@@ -1099,10 +1084,6 @@ bool TForm::FocusControl(TWinControl* Control) {
 // answer the program's request for one window by activating another (the one it last had active,
 // as the window that had the keyboard closes): the request goes once more.
 void TForm::WindowActivationChanged(bool active) {
-    if (!active && FHideWhenInactive) {
-        FHideWhenInactive = false;
-        Hide();
-    }
     if (active) KeepRestoredMainActive();
     if (active && AskedActive == this) AskedActive = nullptr;
     if (active && AskedActive && AskedActive != this && !AskedAgain && AskedActive->FWidget && AskedActive->FWidget->isVisible() &&

@@ -66,11 +66,6 @@ public:
     // Makes the form visible, restores it when the user minimised it, and brings it to the front.
     void ShowForm();
     void Close();
-    // Hides the window once the manager has handed the keyboard to another (one the program has
-    // asked for, say), or after a moment: hidden while it still has the keyboard, the window would
-    // leave the manager to choose the next active window, and the one asked for would be activated
-    // only after that other one.
-    void HideOnceInactive();
     // Shows a form whose showing waited for a message box to be answered.
     void ShowAfterMessageBox();
     bool Active() const;
@@ -208,6 +203,5 @@ private:
     bool FShaded = false;
     QTimer* FFrameWatch = nullptr;
     bool FActivatePending = false;
-    bool FHideWhenInactive = false;
     bool FCheckManagerPlace = false; // the manager placed the window: where is looked at once shown
 };

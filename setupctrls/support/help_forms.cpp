@@ -97,9 +97,8 @@ void THelpForm::ScaleToScreen(int ScreenHeight) {
 }
 
 // The tour's popup asks for the keyboard while the help window still has it, and the help window
-// hides once the popup has it: a manager that saw the active window go first would hand the
-// keyboard to a window of its choice, and might then refuse it to a popup that was open already
-// (or give it to the popup only after that other window, which a screen reader then announces).
+// hides after: a manager that saw the active window go first would hand the keyboard to a window
+// of its choice, and might then refuse it to a popup that was open already.
 void THelpForm::StartButtonClick(TObject*) {
     auto* main = dynamic_cast<TWinControl*>(Owner());
     for (int i = 0; main && i < main->ControlCount(); ++i)
@@ -107,7 +106,7 @@ void THelpForm::StartButtonClick(TObject*) {
             board->Perform(WM_STARTTOUR, 0, 0);
             break;
         }
-    HideOnceInactive();
+    Hide();
 }
 
 namespace {
