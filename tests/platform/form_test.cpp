@@ -102,18 +102,24 @@ TEST(FormShow, AMinimisedToolWindowCloses) {
     EXPECT_TRUE(form->Widget()->isVisible());
 }
 
+// A main window shown at 600 x 400, the application's main form until the helper goes.
+struct TShownMainForm {
+    explicit TShownMainForm(TComponent& Owner) : Form(new TForm(&Owner)) {
+        Application->SetMainForm(Form);
+        Form->SetBounds(0, 0, 600, 400);
+        Form->ShowForm();
+    }
+    ~TShownMainForm() { Application->SetMainForm(nullptr); }
+    TForm* Form;
+};
+
 // The other windows belong to the main window: minimising it takes the shown ones off the screen
 // without closing them (a tool window among them too, though a minimise alone would close it),
 // and restoring it brings them back; a hidden window stays hidden.
 TEST(FormShow, OtherWindowsLeaveAndComeBackWithTheMainWindow) {
     TComponent owner(nullptr);
-    auto* main = new TForm(&owner);
-    Application->SetMainForm(main);
-    struct TRestore {
-        ~TRestore() { Application->SetMainForm(nullptr); }
-    } restore;
-    main->SetBounds(0, 0, 600, 400);
-    main->ShowForm();
+    TShownMainForm shown(owner);
+    TForm* main = shown.Form;
     TCloseCounter closes;
     auto* tool = new TForm(&owner);
     tool->SetBorderStyle(bsSizeToolWin);
@@ -146,13 +152,8 @@ TEST(FormShow, OtherWindowsLeaveAndComeBackWithTheMainWindow) {
 TEST(FormShow, TheRestoredMainWindowKeepsTheKeyboardFromTheWindowsThatCameBack) {
     for (const bool userActs : {false, true}) {
         TComponent owner(nullptr);
-        auto* main = new TForm(&owner);
-        Application->SetMainForm(main);
-        struct TRestore {
-            ~TRestore() { Application->SetMainForm(nullptr); }
-        } restore;
-        main->SetBounds(0, 0, 600, 400);
-        main->ShowForm();
+        TShownMainForm shown(owner);
+        TForm* main = shown.Form;
         auto* dialog = new TForm(&owner);
         dialog->SetBounds(100, 100, 200, 100);
         dialog->ShowForm();
