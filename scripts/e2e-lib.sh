@@ -168,6 +168,32 @@ work_area() {
 }
 
 # is_viewable WINDOW: the window is mapped on the screen (not withdrawn, not minimised).
+# is_framed WINDOW: the window manager says it drew a frame round the window.
+is_framed() { frame_extents "$1"; [[ $((FRAME_TOP + FRAME_LEFT)) -gt 0 ]]; }
+
+# open_options_popup: chooses the first Options entry and waits until its popup is on the screen
+# in its frame; sets POPUP.
+open_options_popup() {
+  choose_menu_entry o Return
+  wait_for 30 window_titled "PCI/104 Connector" || fail "the Options entry opened no popup"
+  POPUP=$(window_titled "PCI/104 Connector")
+  wait_for 10 is_on_screen "$POPUP" || fail "the popup did not come on the screen"
+  wait_for 10 is_framed "$POPUP" || fail "the popup was not framed"
+}
+
+# tell_frame_extents WINDOW LEFT RIGHT TOP BOTTOM: says of the window's frame what a manager says,
+# through python3-xlib.
+tell_frame_extents() {
+  /usr/bin/python3 - "$@" <<'PY'
+import sys
+from Xlib import display, Xatom
+d = display.Display()
+w = d.create_resource_object("window", int(sys.argv[1]))
+w.change_property(d.intern_atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL, 32, [int(v) for v in sys.argv[2:6]])
+d.sync()
+PY
+}
+
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 is_not_viewable() { ! is_viewable "$1"; }
 

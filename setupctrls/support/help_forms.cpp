@@ -110,43 +110,36 @@ void THelpForm::StartButtonClick(TObject*) {
 }
 
 namespace {
-// Lines run together as one spoken text, each ended as a sentence.
-void AddSpoken(std::string& words, std::string line) {
-    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
-    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.erase(0, 1);
-    if (line.empty()) return;
-    if (!words.empty()) words += ' ';
-    words += line;
-    if (!std::ispunct(static_cast<unsigned char>(words.back()))) words += '.';
+// The text's lines run together as one spoken text, each ended as a sentence; blank lines left
+// out, and only the first Most of the others when Most is above 0.
+std::string SpokenLines(const std::string& text, int Most = 0) {
+    std::string words, line;
+    int taken = 0;
+    auto add = [&] {
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        const size_t start = line.find_first_not_of(" \t");
+        if (start != std::string::npos && (Most <= 0 || taken < Most)) {
+            if (!words.empty()) words += ' ';
+            words += line.substr(start);
+            if (!std::ispunct(static_cast<unsigned char>(words.back()))) words += '.';
+            ++taken;
+        }
+        line.clear();
+    };
+    for (char c : text) {
+        if (c == '\r' || c == '\n')
+            add();
+        else
+            line += c;
+    }
+    add();
+    return words;
 }
 } // namespace
 
-std::string THelpForm::AccessibleDescription() const {
-    std::string words;
-    int taken = 0;
-    for (const TRichParagraph& paragraph : HelpRich->Content().Paragraphs) {
-        std::string line;
-        for (const TRichRun& run : paragraph.Runs) line += run.Text;
-        const size_t before = words.size();
-        AddSpoken(words, line);
-        if (words.size() != before && ++taken == 2) break;
-    }
-    return words;
-}
+std::string THelpForm::AccessibleDescription() const { return SpokenLines(HelpRich->Content().PlainText(), 2); }
 
-std::string TTechForm::AccessibleDescription() const {
-    std::string words, line;
-    for (char c : TechMemo->Text()) {
-        if (c != '\r' && c != '\n') {
-            line += c;
-            continue;
-        }
-        AddSpoken(words, line);
-        line.clear();
-    }
-    AddSpoken(words, line);
-    return words;
-}
+std::string TTechForm::AccessibleDescription() const { return SpokenLines(TechMemo->Text()); }
 
 TTechForm::TTechForm(TComponent* AOwner, TSetupSupporter& Supporter) : TForm(AOwner) {
     SetName("TechForm");

@@ -5,7 +5,6 @@
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/e2e-lib.sh"
 
-framed() { frame_extents "$1"; [[ $((FRAME_TOP + FRAME_LEFT)) -gt 0 ]]; }
 withdrawn() { ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q -E 'Iconic|Normal'; }
 
 # left_half_withdrawn WINDOW: what such a manager leaves on the window, in that order.
@@ -24,11 +23,8 @@ EOF
 
 start_on_the_photo
 for round in 1 2 3; do
-  choose_menu_entry o Return
-  wait_for 30 window_titled "PCI/104 Connector" || fail "the Options entry opened no popup"
-  popup=$(window_titled "PCI/104 Connector")
-  wait_for 10 is_on_screen "$popup" || fail "the popup did not come on the screen"
-  wait_for 10 framed "$popup" || fail "the popup was not framed"
+  open_options_popup
+  popup=$POPUP
   client_geometry "$popup"
   place="$X $Y $WIDTH $HEIGHT"
   [[ $round -eq 1 ]] && first="$place"
