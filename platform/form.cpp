@@ -84,8 +84,8 @@ void TFormWindow::KeepFocusWhileHidden() {
     }, Qt::QueuedConnection);
 }
 
-void TFormWindow::ManagerStateChanged() {
-    Protected(FForm, [&] { FForm->WindowManagerStateChanged(); });
+void TFormWindow::ManagerStateChanged(bool FrameTold) {
+    Protected(FForm, [&] { FForm->WindowManagerStateChanged(FrameTold); });
 }
 
 void TFormWindow::closeEvent(QCloseEvent* e) {
@@ -947,14 +947,15 @@ void TForm::ShowWithOwner(const std::function<void()>& Shown) {
     });
 }
 
-void TForm::WindowManagerStateChanged() {
+void TForm::WindowManagerStateChanged(bool FrameTold) {
     if (!FWidget) return;
     TRect frame;
     // The frame of a hidden window is the one it was shown with until it is shown again: a manager
     // that is letting go of the window may clear its frame extents before its WM_STATE, and a
     // window shown again in between (a slow manager is not waited for long) would be placed and
-    // sized with no frame at all.
-    if (FWidget->isVisible() && WindowManager::FrameExtents(FWidget, frame) &&
+    // sized with no frame at all. Only extents told while the window was shown are read, so that
+    // a change of state heard after the window was shown again does not read the stale ones.
+    if (FrameTold && FWidget->isVisible() && WindowManager::FrameExtents(FWidget, frame) &&
         (!FManagerFrameKnown || !(frame == FManagerFrame))) {
         FManagerFrameKnown = false;
         WindowGeometryChanged();

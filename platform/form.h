@@ -100,8 +100,9 @@ public:
     void WindowRestored();
     // The window was painted for the first time since it was shown.
     void WindowFirstPainted();
-    // The window manager changed the window's frame or its states (shaded, say).
-    void WindowManagerStateChanged();
+    // The window manager changed the window's states (shaded, say), or its frame while the window
+    // was shown (FrameTold).
+    void WindowManagerStateChanged(bool FrameTold);
     // The mouse left the client area but may still be on the frame; the form watches the cursor
     // and sends itself CM_MOUSELEAVE once it is off the frame too.
     void WindowMouseLeft();

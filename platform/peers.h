@@ -32,8 +32,9 @@ public:
     // How much longer the window is waited for, in milliseconds.
     int FrameWaitLeft() const;
     static constexpr int MaxFrameWait = 1000;
-    // The window manager changed the window's frame or states (see window_manager.h).
-    void ManagerStateChanged();
+    // The window manager changed the window's states, or its frame while it was shown (FrameTold;
+    // see window_manager.h).
+    void ManagerStateChanged(bool FrameTold);
 
 protected:
     bool event(QEvent* e) override;

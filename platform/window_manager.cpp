@@ -16,8 +16,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
-#include <set>
 #include <thread>
 #include <vector>
 
@@ -116,20 +116,36 @@ public:
         auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
         if (notify->atom != FState && notify->atom != FFrameExtents) return false;
         const xcb_window_t id = notify->window;
+        // A frame told while the window is hidden is a manager letting go of it, or what one left
+        // behind: it says nothing of the frame the window gets when it is shown again. Whether the
+        // window was shown is taken as the change is heard, in the order of the server's events,
+        // not when the form is told: by then the program may have shown the window again, and the
+        // extents it would read are still the stale ones until the manager frames it.
+        const bool frame = notify->atom == FFrameExtents && [&] {
+            TFormWindow* window = FormWindow(id);
+            return window && window->isVisible();
+        }();
         // Told once the toolkit has handled this event too, and once for a burst of changes.
-        if (!FChanged.insert(id).second) return false;
+        auto [changed, first] = FChanged.try_emplace(id, false);
+        changed->second = changed->second || frame;
+        if (!first) return false;
         QTimer::singleShot(0, qApp, [this, id] {
-            FChanged.erase(id);
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* window = dynamic_cast<TFormWindow*>(w); window && X11::NativeWindow(window) == id) {
-                    window->ManagerStateChanged();
-                    return;
-                }
+            const auto changed = FChanged.find(id);
+            if (changed == FChanged.end()) return;
+            const bool frame = changed->second;
+            FChanged.erase(changed);
+            if (TFormWindow* window = FormWindow(id)) window->ManagerStateChanged(frame);
         });
         return false;
     }
 
 private:
+    static TFormWindow* FormWindow(xcb_window_t id) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<TFormWindow*>(w); window && X11::NativeWindow(window) == id) return window;
+        return nullptr;
+    }
+
     bool IsShaded(const std::vector<xcb_atom_t>& states) const {
         return FShaded && std::find(states.begin(), states.end(), FShaded) != states.end();
     }
@@ -186,7 +202,7 @@ private:
     xcb_connection_t* FConnection;
     xcb_atom_t FFrameExtents, FRequestFrameExtents, FState, FShaded, FSupported, FSkipTaskbar, FSkipPager;
     xcb_window_t FRoot = 0;
-    std::set<xcb_window_t> FChanged;
+    std::map<xcb_window_t, bool> FChanged; // windows to tell, and whether their frame changed while shown
     bool FSilent = false; // the manager let an estimate wait out once: it is not waited for again
 };
 

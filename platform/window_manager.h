@@ -54,6 +54,7 @@ void SkipTaskbar(QWidget* window);
 bool Iconic(QWidget* window);
 
 // The window's shaded state or frame extents changed: the manager calls back the form's window
-// (TFormWindow::ManagerStateChanged) once the toolkit has seen the change too.
+// (TFormWindow::ManagerStateChanged) once the toolkit has seen the change too, saying whether the
+// frame extents changed while the window was shown.
 
 } // namespace WindowManager
