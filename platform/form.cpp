@@ -144,6 +144,8 @@ bool AskedAgain = false;
 // later holds only while neither changed.
 unsigned UserInputs = 0;
 unsigned WindowsMapped = 0;
+// The time of the user's latest key or button, as the X server gave it; 0 before the first.
+unsigned long LastInputTime = 0;
 constexpr int ActivationAnswerTime = 1000; // milliseconds
 
 // The main window just restored holds the keyboard for a moment: the windows that came back with it
@@ -158,6 +160,19 @@ struct TRestoreHold {
     bool Stands() const { return Main && Inputs == UserInputs && Mapped == WindowsMapped; }
 };
 TRestoreHold RestoreHold;
+
+// The program hid its active window after it asked for another of its windows to be active: the
+// keyboard goes straight to that window before the hidden one is unmapped, so that the manager
+// never sees the active window go (it would give the keyboard to a window of its own choice for a
+// moment, and a screen reader would announce that window and the asked one again). A window asked
+// for that is not on the screen yet is waited for, until its first paint, and the hidden window
+// stays mapped, taking no keys or buttons, until then.
+struct THandOver {
+    QPointer<TFormWindow> From, To;
+    unsigned Serial = 0; // which hand-over, for the wait that ends it
+    unsigned Inputs = 0; // the user's inputs when it began: one since leaves the keyboard alone
+};
+THandOver HandOver;
 unsigned Restores = 0;
 
 // Forgets the request at the user's next key or button: from then on the user decides.
@@ -167,11 +182,24 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override {
         switch (e->type()) {
         case QEvent::KeyPress:
+        case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress: {
+            // A window the program has hidden takes nothing while it waits to be unmapped.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (HandOver.From && widget && widget->window() == HandOver.From) return true;
+            if (e->type() == QEvent::KeyRelease || e->type() == QEvent::MouseButtonRelease ||
+                e->type() == QEvent::MouseButtonDblClick)
+                break;
             AskedActive = nullptr;
             ++UserInputs;
+            // A key that a screen reader looked at first comes as a copy without its time.
+            LastInputTime = static_cast<QInputEvent*>(e)->timestamp();
+            if (!LastInputTime) LastInputTime = WindowManager::UserTime();
             break;
+        }
         default:
             break;
         }
@@ -633,6 +661,14 @@ void TForm::PlaceForFirstShow() {
 }
 
 void TForm::WindowFirstPainted() {
+    // The window on the screen can take the keyboard from a window hidden while it was waited for;
+    // after the paint, which is no place to unmap another window.
+    if (HandOver.To && HandOver.To == FWidget) {
+        const unsigned serial = HandOver.Serial;
+        QTimer::singleShot(0, FWidget, [serial] {
+            if (HandOver.Serial == serial) FinishHandOver();
+        });
+    }
     if (!FCheckManagerPlace) return;
     FCheckManagerPlace = false;
     TForm* main = Application ? Application->MainForm() : nullptr;
@@ -665,16 +701,33 @@ void TForm::SetVisible(bool v) {
     QWidget* w = Widget();
     const bool minimised = w->isVisible() && (w->windowState() & Qt::WindowMinimized);
     if (v == FVisible && v == w->isVisible() && !(v && minimised && FWindowState != wsMinimized)) return;
+    if (HandOver.From == w) {
+        if (!v) return; // hidden already, waiting to be unmapped
+        HandOver.From = HandOver.To = nullptr; // shown again before it was unmapped: it stays
+    }
     FVisible = v;
     if (!v) {
         StopFrameWatch();
         FActivatePending = false;
         FHiddenWithOwner = false;
         if (AskedActive == this) AskedActive = nullptr;
+        FinishHandOver(); // an earlier hand-over waits no longer
         const bool wasActive = w->isActiveWindow();
-        w->hide();
-        WindowWithdrawal::Hidden(w, FShaded);
-        if (wasActive) ActiveWindowHidden();
+        TForm* asked = wasActive ? AskedActive : nullptr;
+        if (asked && (!asked->FWidget || !asked->FWidget->isVisible() || QApplication::activeModalWidget()))
+            asked = nullptr;
+        auto* askedWindow = asked ? dynamic_cast<TFormWindow*>(asked->FWidget) : nullptr;
+        if (askedWindow && askedWindow->FramePending()) {
+            const unsigned serial = HandOver.Serial + 1;
+            HandOver = {dynamic_cast<TFormWindow*>(w), askedWindow, serial, UserInputs};
+            QTimer::singleShot(askedWindow->FrameWaitLeft(), w, [serial] {
+                if (HandOver.Serial == serial) FinishHandOver();
+            });
+        }
+        else {
+            if (asked) WindowManager::HandKeyboardTo(asked->FWidget, LastInputTime);
+            HideWindow(wasActive);
+        }
         if (OnHide) OnHide(this);
         return;
     }
@@ -706,6 +759,28 @@ void TForm::SetVisible(bool v) {
             }
         });
     });
+}
+
+void TForm::HideWindow(bool WasActive) {
+    FWidget->hide();
+    WindowWithdrawal::Hidden(FWidget, FShaded);
+    if (WasActive) ActiveWindowHidden();
+}
+
+void TForm::FinishHandOver() {
+    const QPointer<TFormWindow> from = HandOver.From, to = HandOver.To;
+    HandOver.From = nullptr;
+    HandOver.To = nullptr;
+    if (!from || !from->isVisible()) return;
+    TForm* form = from->Form();
+    if (form->FVisible) return; // shown again meanwhile
+    // The toolkit may already take the asked window for the active one, on the manager's word
+    // alone, while the X server still has the keyboard on the hidden window: the keyboard is
+    // handed over all the same. The server itself keeps a later change of the keyboard's place
+    // (the request carries the time of the user's input that led to it).
+    if (to && to->isVisible() && HandOver.Inputs == UserInputs) WindowManager::HandKeyboardTo(to, LastInputTime);
+    const bool active = from->isActiveWindow();
+    Protected(form, [&] { form->HideWindow(active); });
 }
 
 void TForm::ShowWindow(bool Notify) {

@@ -127,6 +127,11 @@ private:
     // Activated by the manager just after it came back with the restored main window, the window
     // lets the main window ask for the keyboard once more.
     void KeepRestoredMainActive();
+    // Unmaps the window the form hid; WasActive: it had the keyboard.
+    void HideWindow(bool WasActive);
+    // The active window hidden while the program waits for the window it asked for to come on
+    // the screen is unmapped now, once the keyboard is on that window.
+    static void FinishHandOver();
     void ApplyWindowFlags();
     void ApplyConstraints();
     void PlaceForFirstShow();

@@ -112,7 +112,14 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+        const std::uint8_t kind = event->response_type & ~0x80;
+        // The user's keys and buttons as the server timed them: the toolkit's own events may come
+        // without that time (a key that a screen reader looked at first is sent on as a copy).
+        if (kind == XCB_KEY_PRESS || kind == XCB_BUTTON_PRESS) {
+            FUserTime = reinterpret_cast<xcb_key_press_event_t*>(event)->time;
+            return false;
+        }
+        if (kind != XCB_PROPERTY_NOTIFY) return false;
         auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
         if (notify->atom != FState && notify->atom != FFrameExtents) return false;
         const xcb_window_t id = notify->window;
@@ -204,6 +211,9 @@ private:
     xcb_window_t FRoot = 0;
     std::map<xcb_window_t, bool> FChanged; // windows to tell, and whether their frame changed while shown
     bool FSilent = false; // the manager let an estimate wait out once: it is not waited for again
+
+public:
+    xcb_timestamp_t FUserTime = 0;
 };
 
 std::unique_ptr<TManager>& Manager() {
@@ -226,6 +236,18 @@ bool RequestFrameExtents(QWidget* window, TRect& frame) {
 }
 
 bool Shaded(QWidget* window) { return Manager() && Manager()->Shaded(window); }
+
+unsigned long UserTime() { return Manager() ? Manager()->FUserTime : 0; }
+
+void HandKeyboardTo(QWidget* window, unsigned long Time) {
+    xcb_connection_t* c = X11::Connection();
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    const xcb_window_t id = window ? X11::NativeWindow(window) : 0;
+    // Only a window the server shows: the focus cannot go to an unmapped one.
+    if (!c || !id || !handle || !handle->isExposed() || !Time) return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, static_cast<xcb_timestamp_t>(Time));
+    xcb_flush(c);
+}
 
 bool PutBack(QWidget* window, QPoint client) {
     xcb_connection_t* c = X11::Connection();
