@@ -101,10 +101,12 @@ step "Up: a position chosen" Up "Position 1"
 step "Escape: back on the board" Escape "Dip Switches push button." "setting."
 step "Right: the next circle" Right "PCI/104 Connector push button." "option."
 step "Return: its popup, pinned" Return "PCI/104 Connector dialog This is the PCI/104 connector"
-step "Escape: back on its circle" Escape "PCI/104 Connector push button." "option."
+# The user turns back to the main window with the popup left open, as the manager's own keys do.
+step "the main window again: its circle, pinned" "run:xdotool windowactivate $SETUP_WINDOW" \
+  "PCI/104 Connector push button." "option, pinned."
 step "Left: the circle before" Left "Dip Switches push button." "setting."
 step "Alt+H: the Help menu" alt+h "How to use this program."
 step "T: Technical Support" t \
   "Technical Support dialog There are several ways to get technical support." "1-800-555-0147" "Close push button."
-step "Return: closed, back on the board" Return "Setup frame." "Dip Switches push button."
+step "Return: closed, back on the board" Return "Setup frame" "Dip Switches push button."
 echo "PASS: every step was heard as written, each phrase once"
