@@ -105,7 +105,7 @@ step "Return: its popup, pinned" Return "PCI/104 Connector dialog This is the PC
 step "the main window again: its circle, pinned" "run:xdotool windowactivate $SETUP_WINDOW" \
   "PCI/104 Connector push button." "option, pinned."
 step "Left: the circle before" Left "Dip Switches push button." "setting."
-step "Alt+H: the Help menu" alt+h "How to use this program."
+step "Alt+H: the Help menu" "run:xdotool keydown alt key h keyup alt" "How to use this program."
 step "T: Technical Support" t \
   "Technical Support dialog There are several ways to get technical support." "1-800-555-0147" "Close push button."
 step "Return: closed, back on the board" Return "Setup frame" "Dip Switches push button."
