@@ -144,8 +144,6 @@ bool AskedAgain = false;
 // later holds only while neither changed.
 unsigned UserInputs = 0;
 unsigned WindowsMapped = 0;
-// The time of the user's latest key or button, as the X server gave it; 0 before the first.
-unsigned long LastInputTime = 0;
 constexpr int ActivationAnswerTime = 1000; // milliseconds
 
 // The main window just restored holds the keyboard for a moment: the windows that came back with it
@@ -195,9 +193,6 @@ public:
                 break;
             AskedActive = nullptr;
             ++UserInputs;
-            // A key that a screen reader looked at first comes as a copy without its time.
-            LastInputTime = static_cast<QInputEvent*>(e)->timestamp();
-            if (!LastInputTime) LastInputTime = WindowManager::UserTime();
             break;
         }
         default:
@@ -725,7 +720,7 @@ void TForm::SetVisible(bool v) {
             });
         }
         else {
-            if (asked) WindowManager::HandKeyboardTo(asked->FWidget, LastInputTime);
+            if (asked) WindowManager::HandKeyboard(w, asked->FWidget);
             HideWindow(wasActive);
         }
         if (OnHide) OnHide(this);
@@ -775,10 +770,9 @@ void TForm::FinishHandOver() {
     TForm* form = from->Form();
     if (form->FVisible) return; // shown again meanwhile
     // The toolkit may already take the asked window for the active one, on the manager's word
-    // alone, while the X server still has the keyboard on the hidden window: the keyboard is
-    // handed over all the same. The server itself keeps a later change of the keyboard's place
-    // (the request carries the time of the user's input that led to it).
-    if (to && to->isVisible() && HandOver.Inputs == UserInputs) WindowManager::HandKeyboardTo(to, LastInputTime);
+    // alone, while the X server still has the keyboard on the hidden window: what counts is where
+    // the server has it.
+    if (to && to->isVisible() && HandOver.Inputs == UserInputs) WindowManager::HandKeyboard(from, to);
     const bool active = from->isActiveWindow();
     Protected(form, [&] { form->HideWindow(active); });
 }

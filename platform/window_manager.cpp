@@ -112,14 +112,7 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
-        const std::uint8_t kind = event->response_type & ~0x80;
-        // The user's keys and buttons as the server timed them: the toolkit's own events may come
-        // without that time (a key that a screen reader looked at first is sent on as a copy).
-        if (kind == XCB_KEY_PRESS || kind == XCB_BUTTON_PRESS) {
-            FUserTime = reinterpret_cast<xcb_key_press_event_t*>(event)->time;
-            return false;
-        }
-        if (kind != XCB_PROPERTY_NOTIFY) return false;
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
         auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
         if (notify->atom != FState && notify->atom != FFrameExtents) return false;
         const xcb_window_t id = notify->window;
@@ -211,9 +204,6 @@ private:
     xcb_window_t FRoot = 0;
     std::map<xcb_window_t, bool> FChanged; // windows to tell, and whether their frame changed while shown
     bool FSilent = false; // the manager let an estimate wait out once: it is not waited for again
-
-public:
-    xcb_timestamp_t FUserTime = 0;
 };
 
 std::unique_ptr<TManager>& Manager() {
@@ -237,15 +227,20 @@ bool RequestFrameExtents(QWidget* window, TRect& frame) {
 
 bool Shaded(QWidget* window) { return Manager() && Manager()->Shaded(window); }
 
-unsigned long UserTime() { return Manager() ? Manager()->FUserTime : 0; }
-
-void HandKeyboardTo(QWidget* window, unsigned long Time) {
+void HandKeyboard(QWidget* from, QWidget* to) {
     xcb_connection_t* c = X11::Connection();
-    QWindow* handle = window ? window->windowHandle() : nullptr;
-    const xcb_window_t id = window ? X11::NativeWindow(window) : 0;
-    // Only a window the server shows: the focus cannot go to an unmapped one.
-    if (!c || !id || !handle || !handle->isExposed() || !Time) return;
-    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id, static_cast<xcb_timestamp_t>(Time));
+    QWindow* handle = to ? to->windowHandle() : nullptr;
+    const xcb_window_t source = from ? X11::NativeWindow(from) : 0, target = to ? X11::NativeWindow(to) : 0;
+    // Only to a window the server shows: the focus cannot go to an unmapped one.
+    if (!c || !source || !target || !handle || !handle->isExposed()) return;
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const bool holds = focus && focus->focus == source;
+    std::free(focus);
+    // Not when the keyboard is elsewhere already (on the asked window, or where the user put it).
+    // The time of the request is the server's own: a user's time could be older than the
+    // manager's own last change of the keyboard's place, and the server would ignore it.
+    if (!holds) return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, target, XCB_CURRENT_TIME);
     xcb_flush(c);
 }
 

@@ -52,15 +52,11 @@ void Unshade(QWidget* window);
 void SkipTaskbar(QWidget* window);
 // The manager holds the window iconified (minimised), as its WM_STATE says.
 bool Iconic(QWidget* window);
-// The time of the user's latest key or button press in the program, as the X server gave it; 0
-// before the first.
-unsigned long UserTime();
-// Gives the keyboard to the program's window on the screen (mapped and exposed) straight from the
-// program's window that has it, as a program that holds the keyboard may (ICCCM's locally active
-// input model); Time is that of the user's input that led to it. The X server ignores the request
-// when the keyboard moved after that time, and nothing is asked without a time. The manager hears
-// of it from the X server before anything the program asks next.
-void HandKeyboardTo(QWidget* window, unsigned long Time);
+// Gives the keyboard to the program's window To, on the screen (mapped and exposed), straight from
+// its window From while From holds it, as a program that holds the keyboard may (ICCCM's locally
+// active input model); nothing when the keyboard is elsewhere. The manager hears of it from the X
+// server before anything the program asks next.
+void HandKeyboard(QWidget* from, QWidget* to);
 
 // The window's shaded state or frame extents changed: the manager calls back the form's window
 // (TFormWindow::ManagerStateChanged) once the toolkit has seen the change too, saying whether the

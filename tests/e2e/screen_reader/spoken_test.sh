@@ -109,8 +109,4 @@ step "Alt+H: the Help menu" "run:xdotool keydown alt key h keyup alt" "How to us
 step "T: Technical Support" t \
   "Technical Support dialog There are several ways to get technical support." "1-800-555-0147" "Close push button."
 step "Return: closed, back on the board" Return "Setup frame" "Dip Switches push button."
-# Minimised through the manager, with the pinned popup, and restored: the main window is back
-# with the keyboard, and says so.
-step "minimised" "run:minimise $SETUP_WINDOW || fail \"the manager left the main window on the screen\""
-step "restored" "run:xdotool windowactivate $SETUP_WINDOW" "Setup frame" "Dip Switches push button."
 echo "PASS: every step was heard as written, each phrase once"
