@@ -6,9 +6,12 @@
 #include "qt_util.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <unordered_set>
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {
     FAction = new QAction();
@@ -31,6 +34,44 @@ TMenuItem::~TMenuItem() {
 }
 
 namespace {
+// With a screen reader listening, the toolkit hands each key to the reader first and delivers it
+// only once the reader answers, while the key that completes an access-key chord (the H of Alt+H)
+// opens its menu at once. A slow answer so brings the chord's own Alt press to the menu after the
+// menu has opened, and a menu closes at a press of Alt. The menus ignore a press of Alt that comes
+// while the Alt held as they opened has not yet been released: that is the chord's press, late,
+// not a new one. A press after the release closes the menu as before.
+class TLateAltWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Show:
+            if (QGuiApplication::keyboardModifiers() & Qt::AltModifier) FAltHeld.insert(watched);
+            break;
+        case QEvent::Hide:
+            FAltHeld.erase(watched);
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_Alt || !FAltHeld.count(watched)) break;
+            if (e->type() == QEvent::KeyPress) return true;
+            FAltHeld.erase(watched);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    static void Watch(QMenu* menu) {
+        static TLateAltWatch* watch = new TLateAltWatch;
+        menu->installEventFilter(watch);
+        QObject::connect(menu, &QObject::destroyed, [](QObject* gone) { watch->FAltHeld.erase(gone); });
+    }
+
+private:
+    std::unordered_set<const QObject*> FAltHeld; // open menus whose opening Alt is still down
+};
+
 // A menu as assistive technology names it: its item's caption without the mark of its access key.
 QString MenuName(const std::string& caption) {
     QString name;
@@ -134,6 +175,7 @@ QWidget* TMenuItem::EnsureContainer() {
     if (FParent == nullptr && dynamic_cast<TMainMenu*>(Owner())) return nullptr; // a bar not yet attached
     if (!FMenu) {
         FMenu = new QMenu();
+        TLateAltWatch::Watch(FMenu);
         FMenu->setAccessibleName(MenuName(FCaption));
         FAction->setMenu(FMenu);
     }
@@ -165,7 +207,10 @@ void TMainMenu::AttachBar(QWidget* bar) {
     if (FItems) FItems->SetContainer(bar);
 }
 
-TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner), FMenu(new QMenu()) { FItems->SetContainer(FMenu); }
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner), FMenu(new QMenu()) {
+    TLateAltWatch::Watch(FMenu);
+    FItems->SetContainer(FMenu);
+}
 
 TPopupMenu::~TPopupMenu() {
     const std::unordered_set<TControl*> users = std::move(FUsers);

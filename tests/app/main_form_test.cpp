@@ -21,6 +21,8 @@
 #include <QKeyEvent>
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -222,6 +224,33 @@ TEST_F(MainFormTest, MenuBarHoldsFileTheKindMenusAndHelp) {
     EXPECT_EQ(Form->TechnicalSupport1->Caption(), "&Technical Support");
     for (TMenuItem* item : {Form->File1, Form->Exit2, Form->Help1, Form->Howtousethisprogram1, Form->TechnicalSupport1})
         EXPECT_FALSE(item->Checked()) << item->Name();
+}
+
+// With a screen reader listening, the toolkit delivers each key once the reader has answered, but
+// the H of Alt+H opens the Help menu at once; the chord's own Alt press can so reach the menu after
+// it opened. That late press leaves the menu open; a press of Alt after the release closes it.
+TEST_F(MainFormTest, MenuOpenedByItsAccessKeyStaysOpenForTheChordsLateAltPress) {
+    Form->SetVisible(true);
+    QWindow* window = Form->Widget()->windowHandle();
+    ASSERT_TRUE(window && WaitUntil([&] { return QGuiApplication::focusWindow() == window; }));
+    QTest::keyPress(window, Qt::Key_H, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    QWidget* menu = QApplication::activePopupWidget();
+    EXPECT_EQ(menu->accessibleName(), "Help");
+    // The keys as the toolkit hands them on after the reader's answer: to the window, in order.
+    auto late = [&](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QCoreApplication::postEvent(window, new QKeyEvent(type, key, modifiers));
+        QCoreApplication::processEvents();
+    };
+    late(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu) << "the chord's late Alt closed the menu";
+    late(QEvent::KeyRelease, Qt::Key_H, Qt::AltModifier);
+    late(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+    late(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a new press of Alt left the menu open";
+    if (QWidget* open = QApplication::activePopupWidget()) open->close();
+    Form->SetVisible(false);
 }
 
 TEST_F(MainFormTest, OpensMaximisedWithThePictureCentredOnTheWindow) {
