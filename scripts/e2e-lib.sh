@@ -212,6 +212,18 @@ minimise() {
   wait_for 5 is_off_screen "$1"
 }
 
+# minimise_by_key WINDOW: minimises the active window, WINDOW, with the window manager's own key,
+# as a keyboard user does; a manager with no such key is asked as minimise does.
+minimise_by_key() {
+  case "$E2E_WM" in
+    openbox|icewm) xdotool key alt+F9 ;;
+    kwin) xdotool key super+Next ;;
+    mutter) xdotool key super+h ;;
+    *) xdotool windowminimize "$1" ;;
+  esac
+  wait_for 5 is_off_screen "$1"
+}
+
 # topmost_window_of_setup: prints the id of the program's window that the window manager stacks
 # above all its others.
 topmost_window_of_setup() {

@@ -109,4 +109,10 @@ step "Alt+H: the Help menu" "run:xdotool keydown alt key h keyup alt" "How to us
 step "T: Technical Support" t \
   "Technical Support dialog There are several ways to get technical support." "1-800-555-0147" "Close push button."
 step "Return: closed, back on the board" Return "Setup frame" "Dip Switches push button."
+# Minimised with the manager's key, the popup still pinned, and restored: the main window comes
+# back with the keyboard and says so. Orca hears the key's Alt (the manager takes the rest) and so
+# takes the window's going for the user's doing; a window that goes with no key just before, it
+# takes for the program's own doing, and does not announce it again when it comes back.
+step "minimised" "run:minimise_by_key $SETUP_WINDOW || fail \"the manager left the main window on the screen\""
+step "restored" "run:xdotool windowactivate $SETUP_WINDOW" "Setup frame" "Dip Switches push button."
 echo "PASS: every step was heard as written, each phrase once"
