@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -31,8 +32,26 @@ public:
 };
 } // namespace
 
+double TBenchResults::Counter(const std::string& Benchmark, const std::string& Name) const {
+    auto b = Counters.find(Benchmark);
+    if (b == Counters.end()) return NAN;
+    auto c = b->second.find(Name);
+    return c == b->second.end() ? NAN : c->second;
+}
+
+bool ReportLimit(const std::string& Meaning, double Value, double Limit, const std::string& LimitMeaning) {
+    if (std::isnan(Value) || std::isnan(Limit)) {
+        std::printf("%-58s: could not be measured\n", Meaning.c_str());
+        return false;
+    }
+    std::printf("%-58s = %5.2f  (target <= %.2f, %s)  %s\n", Meaning.c_str(), Value, Limit, LimitMeaning.c_str(),
+                Value <= Limit ? "met" : "NOT MET");
+    return true;
+}
+
 int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<TRatio>& ratios,
-                            const std::vector<TCounterLimit>& limits) {
+                            const std::vector<TCounterLimit>& limits,
+                            const std::function<bool(const TBenchResults&)>& Derived) {
     benchmark::Initialize(&argc, argv);
     TRecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -60,6 +79,7 @@ int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<TRatio>& ra
         std::printf("%-58s = %5.2f  (target <= %.2f)  %s\n", l.Meaning.c_str(), value, l.Limit,
                     value <= l.Limit ? "met" : "NOT MET");
     }
+    if (Derived && !Derived(TBenchResults{reporter.Times, reporter.Counters})) allRan = false;
     benchmark::Shutdown();
     return allRan ? 0 : 1;
 }
