@@ -1,10 +1,13 @@
 // A popup against a plain dialog, under a real X server and window manager (scripts/x-session):
 // the blocking round trips to the X server that a hover onto a circle and away costs, against a
-// plain Qt dialog (a label and three buttons) shown and hidden the same way.
+// plain Qt dialog (a label and three buttons, belonging to the main window as a popup does) shown
+// and hidden the same way.
 //
-// A round trip is a wait for the server's reply: every reply the program reads passes through
-// libxcb's xcb_wait_for_reply (or its 64-bit twin, or xcb_request_check), which this program
-// defines over the library's own and counts, the toolkit's reads as well as the layer's.
+// Every reply the program reads, the toolkit's as well as the layer's, passes through libxcb's
+// xcb_wait_for_reply (or its 64-bit twin), and every checked request through xcb_request_check;
+// this program defines them over the library's own. A wait for a reply that has already come
+// back costs nothing; one that blocks is a round trip, and is counted. With POPUP_BENCH_TRACE=1
+// the call stack of each round trip of one more hover (and one more dialog) is printed first.
 #include "app/main_form.h"
 #include "bench_report.h"
 #include "platform/application.h"
@@ -29,15 +32,46 @@
 #include <QWidget>
 #include <QWindow>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <dlfcn.h>
+#include <execinfo.h>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 long RoundTrips = 0;
+bool Tracing = false;
+
+// The callers of a round trip, their names demangled.
+void PrintCallers() {
+    void* frames[10];
+    const int count = backtrace(frames, 10);
+    char** names = backtrace_symbols(frames, count);
+    std::fprintf(stderr, "round trip:\n");
+    for (int i = 2; i < count && names; ++i) {
+        std::string line = names[i];
+        const size_t open = line.find('('), plus = line.find('+', open);
+        if (open != std::string::npos && plus != std::string::npos && plus > open + 1) {
+            int status = 0;
+            if (char* name = abi::__cxa_demangle(line.substr(open + 1, plus - open - 1).c_str(), nullptr, nullptr, &status)) {
+                line = name;
+                std::free(name);
+            }
+        }
+        std::fprintf(stderr, "    %s\n", line.c_str());
+    }
+    std::free(names);
+}
+
+void Count() {
+    ++RoundTrips;
+    if (Tracing) PrintCallers();
+}
 
 template <typename F>
 F Next(const char* name) {
@@ -48,17 +82,22 @@ F Next(const char* name) {
 extern "C" {
 void* xcb_wait_for_reply(xcb_connection_t* c, unsigned int request, xcb_generic_error_t** e) {
     static auto real = Next<void* (*)(xcb_connection_t*, unsigned int, xcb_generic_error_t**)>("xcb_wait_for_reply");
-    ++RoundTrips;
+    // Taken as the library would take it, errors freed where the caller asks for none.
+    void* reply = nullptr;
+    if (xcb_poll_for_reply(c, request, &reply, e)) return reply;
+    Count();
     return real(c, request, e);
 }
 void* xcb_wait_for_reply64(xcb_connection_t* c, uint64_t request, xcb_generic_error_t** e) {
     static auto real = Next<void* (*)(xcb_connection_t*, uint64_t, xcb_generic_error_t**)>("xcb_wait_for_reply64");
-    ++RoundTrips;
+    void* reply = nullptr;
+    if (xcb_poll_for_reply64(c, request, &reply, e)) return reply;
+    Count();
     return real(c, request, e);
 }
 xcb_generic_error_t* xcb_request_check(xcb_connection_t* c, xcb_void_cookie_t cookie) {
     static auto real = Next<xcb_generic_error_t* (*)(xcb_connection_t*, xcb_void_cookie_t)>("xcb_request_check");
-    ++RoundTrips;
+    Count();
     return real(c, cookie);
 }
 }
@@ -101,11 +140,12 @@ void PopupHoverRoundTrips(benchmark::State& state) {
         circle->Perform(CM_MOUSEENTER, 0, 0);
         popup = circle->Popup() ? circle->Popup()->Widget() : nullptr;
     };
-    auto leave = [&] {
-        Screen->SetCursorPos({0, 1023}); // away from the circle and its popup
-        circle->Perform(CM_MOUSELEAVE, 0, 0);
-    };
+    auto leave = [&] { circle->Perform(CM_MOUSELEAVE, 0, 0); };
+    Screen->SetCursorPos({0, 1023}); // away from the circle and its popup, as it leaves
     if (!ShowAndHide(popup, enter, leave)) state.SkipWithError("the popup did not come and go"); // built once
+    Tracing = std::getenv("POPUP_BENCH_TRACE");
+    ShowAndHide(popup, enter, leave);
+    Tracing = false;
     long trips = 0;
     for (auto _ : state) {
         const long before = RoundTrips;
@@ -117,7 +157,7 @@ void PopupHoverRoundTrips(benchmark::State& state) {
 BENCHMARK(PopupHoverRoundTrips)->Iterations(30);
 
 void DialogRoundTrips(benchmark::State& state) {
-    QDialog dialog;
+    QDialog dialog(Form->Widget()); // belonging to the main window, as a popup does
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel("This is the connector for the board"));
     auto* buttons = new QHBoxLayout;
@@ -127,6 +167,9 @@ void DialogRoundTrips(benchmark::State& state) {
     auto show = [&] { dialog.show(); };
     auto hide = [&] { dialog.hide(); };
     if (!ShowAndHide(window, show, hide)) state.SkipWithError("the dialog did not come and go");
+    Tracing = std::getenv("POPUP_BENCH_TRACE");
+    ShowAndHide(window, show, hide);
+    Tracing = false;
     long trips = 0;
     for (auto _ : state) {
         const long before = RoundTrips;

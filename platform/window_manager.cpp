@@ -62,20 +62,23 @@ public:
         QElapsedTimer waited;
         waited.start();
         do {
-            if (ReadExtents(id, frame)) return true;
+            if (ReadExtents(id, frame, true)) return true;
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         } while (waited.elapsed() < EstimateWait);
         FSilent = true;
         return false;
     }
 
-    std::vector<xcb_atom_t> States(xcb_window_t id) { return X11::Property(id, FState, XCB_ATOM_ATOM, 64); }
+    // The window's states as the events have told them, or, Fresh, as the server has them now.
+    std::vector<xcb_atom_t> States(xcb_window_t id, bool Fresh = false) {
+        return Fresh ? X11::Property(id, FState, XCB_ATOM_ATOM, 64) : X11::ManagerProperty(id, FState, XCB_ATOM_ATOM, 64);
+    }
 
     bool Shaded(QWidget* window) { return IsShaded(States(MadeNativeWindow(window))); }
 
     void Unshade(QWidget* window) {
         const xcb_window_t id = MadeNativeWindow(window);
-        std::vector<xcb_atom_t> states = States(id);
+        std::vector<xcb_atom_t> states = States(id, true);
         if (!id || !IsShaded(states)) return;
         if (Held(id)) {
             // _NET_WM_STATE request: remove (0) the shaded state, asked by an application (1).
@@ -150,8 +153,10 @@ private:
         return FShaded && std::find(states.begin(), states.end(), FShaded) != states.end();
     }
 
-    bool ReadExtents(xcb_window_t id, TRect& frame) {
-        const std::vector<std::uint32_t> v = X11::Property(id, FFrameExtents, XCB_ATOM_CARDINAL, 4); // left, right, top, bottom
+    // The extents as the events have told them, or, Fresh, as the server has them now.
+    bool ReadExtents(xcb_window_t id, TRect& frame, bool Fresh = false) {
+        const std::vector<std::uint32_t> v = Fresh ? X11::Property(id, FFrameExtents, XCB_ATOM_CARDINAL, 4)
+                                                   : X11::ManagerProperty(id, FFrameExtents, XCB_ATOM_CARDINAL, 4); // left, right, top, bottom
         if (v.size() < 4) return false;
         for (std::uint32_t x : v)
             if (x > 4096) return false; // not a frame any screen shows
@@ -213,7 +218,10 @@ std::unique_ptr<TManager>& Manager() {
 
 } // namespace
 
-void Install() { X11::InstallWatcher(Manager()); }
+void Install() {
+    X11::InstallWatcher(Manager());
+    X11::WatchManagerProperties();
+}
 
 bool Watching() { return Manager() != nullptr; }
 

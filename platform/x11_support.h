@@ -1,4 +1,5 @@
-// What the layer's X watchers share: the toolkit's X connection, atoms and a window's WM_STATE.
+// What the layer's X watchers share: the toolkit's X connection, atoms, a window's WM_STATE and
+// the manager's word on the program's windows.
 // Private to the layer; on a platform other than X there is no connection and nothing to watch.
 #pragma once
 
@@ -26,9 +27,21 @@ xcb_atom_t Atom(const char* name);
 // The 32-bit items of the window's property of that name and type (at most Longest of them), or
 // none when it has no such property.
 std::vector<std::uint32_t> Property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t Longest);
-// The window's WM_STATE: Normal (1) or Iconic (3) while a window manager holds the window,
-// Withdrawn (0) otherwise, also when the window has none.
+// The window's WM_STATE as the server has it now: Normal (1) or Iconic (3) while a window manager
+// holds the window, Withdrawn (0) otherwise, also when the window has none. (Whether the manager
+// holds a window decides whether a window shown again waits for it to let go: that is asked of the
+// server, not taken from the events heard so far.)
 std::uint32_t WmState(xcb_window_t window);
+
+// The window manager's word on the program's own windows (_NET_WM_STATE and _NET_FRAME_EXTENTS)
+// as the X server's events have told it so far: each is asked for as soon as its change is heard,
+// so that its value is back by the time the program reads it, and kept until the next change.
+// Reading one so seldom waits on the server. Any other property, or a window not the program's, is
+// read from the server. A loop that waits for the manager to set one, or a change made from what
+// the manager has set, reads it with Property instead, as it must see the server's latest.
+std::vector<std::uint32_t> ManagerProperty(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t Longest);
+// Has the layer hear the X events that change the manager's properties; once, on X only.
+void WatchManagerProperties();
 
 // Makes the watcher and has it see every X event, for the life of the toolkit's application
 // object; does nothing on a platform other than X or when it is installed already.
