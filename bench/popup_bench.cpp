@@ -133,6 +133,22 @@ bool ShowAndHide(QWidget*& window, Show show, Hide hide) {
     return WaitFor([&] { return Gone(window); });
 }
 
+// The round trips of each show and hide, once the window has been shown once (and built).
+template <typename Show, typename Hide>
+void CountRoundTrips(benchmark::State& state, QWidget*& window, Show show, Hide hide) {
+    if (!ShowAndHide(window, show, hide)) state.SkipWithError("the window did not come and go");
+    Tracing = std::getenv("POPUP_BENCH_TRACE");
+    ShowAndHide(window, show, hide);
+    Tracing = false;
+    long trips = 0;
+    for (auto _ : state) {
+        const long before = RoundTrips;
+        if (!ShowAndHide(window, show, hide)) state.SkipWithError("the window did not come and go");
+        trips += RoundTrips - before;
+    }
+    state.counters["round_trips"] = benchmark::Counter(static_cast<double>(trips), benchmark::Counter::kAvgIterations);
+}
+
 void PopupHoverRoundTrips(benchmark::State& state) {
     TBoardHighlight* circle = Form->PCI104Highlight;
     QWidget* popup = nullptr;
@@ -142,17 +158,7 @@ void PopupHoverRoundTrips(benchmark::State& state) {
     };
     auto leave = [&] { circle->Perform(CM_MOUSELEAVE, 0, 0); };
     Screen->SetCursorPos({0, 1023}); // away from the circle and its popup, as it leaves
-    if (!ShowAndHide(popup, enter, leave)) state.SkipWithError("the popup did not come and go"); // built once
-    Tracing = std::getenv("POPUP_BENCH_TRACE");
-    ShowAndHide(popup, enter, leave);
-    Tracing = false;
-    long trips = 0;
-    for (auto _ : state) {
-        const long before = RoundTrips;
-        if (!ShowAndHide(popup, enter, leave)) state.SkipWithError("the popup did not come and go");
-        trips += RoundTrips - before;
-    }
-    state.counters["round_trips"] = benchmark::Counter(static_cast<double>(trips), benchmark::Counter::kAvgIterations);
+    CountRoundTrips(state, popup, enter, leave);
 }
 BENCHMARK(PopupHoverRoundTrips)->Iterations(30);
 
@@ -164,19 +170,7 @@ void DialogRoundTrips(benchmark::State& state) {
     for (const char* caption : {"Previous", "Next", "Done"}) buttons->addWidget(new QPushButton(caption));
     layout->addLayout(buttons);
     QWidget* window = &dialog;
-    auto show = [&] { dialog.show(); };
-    auto hide = [&] { dialog.hide(); };
-    if (!ShowAndHide(window, show, hide)) state.SkipWithError("the dialog did not come and go");
-    Tracing = std::getenv("POPUP_BENCH_TRACE");
-    ShowAndHide(window, show, hide);
-    Tracing = false;
-    long trips = 0;
-    for (auto _ : state) {
-        const long before = RoundTrips;
-        if (!ShowAndHide(window, show, hide)) state.SkipWithError("the dialog did not come and go");
-        trips += RoundTrips - before;
-    }
-    state.counters["round_trips"] = benchmark::Counter(static_cast<double>(trips), benchmark::Counter::kAvgIterations);
+    CountRoundTrips(state, window, [&] { dialog.show(); }, [&] { dialog.hide(); });
 }
 BENCHMARK(DialogRoundTrips)->Iterations(30);
 } // namespace
