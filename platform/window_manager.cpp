@@ -255,7 +255,11 @@ void HandKeyboard(QWidget* from, QWidget* to) {
 bool PutBack(QWidget* window, QPoint client) {
     xcb_connection_t* c = X11::Connection();
     const xcb_window_t id = window ? X11::NativeWindow(window) : 0;
-    if (!c || !id || !window->isVisible() || X11::WmState(id) != 1) return false;
+    if (!c || !id || !window->isVisible()) return false;
+    // Where the toolkit has the window, as the server's events have told it: in its place, the
+    // server is not asked (a manager's move not yet heard of is heard before the next look).
+    if (window->geometry().topLeft() == client) return false;
+    if (X11::WmState(id) != 1) return false;
     // Only a window the manager has framed (its parent no longer the root) and that asks to be
     // placed by its client area (static gravity): any other request would be read as the frame's.
     const std::vector<std::uint32_t> hints = X11::Property(id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 18);
