@@ -69,10 +69,13 @@ public:
         return false;
     }
 
-    // The window's states as the events have told them, or, Fresh, as the server has them now.
-    std::vector<xcb_atom_t> States(xcb_window_t id, bool Fresh = false) {
-        return Fresh ? X11::Property(id, FState, XCB_ATOM_ATOM, 64) : X11::ManagerProperty(id, FState, XCB_ATOM_ATOM, 64);
+    // A property the manager sets, as the events have told it, or, Fresh, as the server has it now.
+    static std::vector<std::uint32_t> Told(xcb_window_t id, xcb_atom_t name, xcb_atom_t type, std::uint32_t Longest,
+                                           bool Fresh) {
+        return Fresh ? X11::Property(id, name, type, Longest) : X11::ManagerProperty(id, name, type, Longest);
     }
+
+    std::vector<xcb_atom_t> States(xcb_window_t id, bool Fresh = false) { return Told(id, FState, XCB_ATOM_ATOM, 64, Fresh); }
 
     bool Shaded(QWidget* window) { return IsShaded(States(MadeNativeWindow(window))); }
 
@@ -155,8 +158,7 @@ private:
 
     // The extents as the events have told them, or, Fresh, as the server has them now.
     bool ReadExtents(xcb_window_t id, TRect& frame, bool Fresh = false) {
-        const std::vector<std::uint32_t> v = Fresh ? X11::Property(id, FFrameExtents, XCB_ATOM_CARDINAL, 4)
-                                                   : X11::ManagerProperty(id, FFrameExtents, XCB_ATOM_CARDINAL, 4); // left, right, top, bottom
+        const std::vector<std::uint32_t> v = Told(id, FFrameExtents, XCB_ATOM_CARDINAL, 4, Fresh); // left, right, top, bottom
         if (v.size() < 4) return false;
         for (std::uint32_t x : v)
             if (x > 4096) return false; // not a frame any screen shows
