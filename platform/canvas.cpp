@@ -90,6 +90,15 @@ double TCanvas::PixelRatio() {
     return p->device() ? p->device()->devicePixelRatioF() : 1.0;
 }
 
+void TCanvas::BlockCopyAt(TPoint devicePixel, const TBitmap& bitmap) {
+    QPainter* p = Painter();
+    if (!p || bitmap.Width() == 0 || bitmap.Height() == 0) return;
+    const double ratio = bitmap.PixelRatio() > 0 ? bitmap.PixelRatio() : 1.0;
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->drawImage(QPointF(devicePixel.X / ratio, devicePixel.Y / ratio), bitmap.Image());
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
 void TCanvas::BlockCopy(int x, int y, const TBitmap& bitmap) {
     QPainter* p = Painter();
     if (!p || bitmap.Width() == 0 || bitmap.Height() == 0) return;

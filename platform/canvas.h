@@ -38,6 +38,9 @@ public:
     // One block transfer of the whole bitmap with its top-left corner at (x, y), clipped to the
     // surface; a bitmap of a pixel ratio above 1 covers its size divided by the ratio.
     void BlockCopy(int x, int y, const TBitmap& bitmap);
+    // The same, placed by device pixels: the bitmap's top-left pixel goes to that device pixel of
+    // the canvas's origin, at the bitmap's pixel ratio (where a pixel of the canvas may hold two).
+    void BlockCopyAt(TPoint devicePixel, const TBitmap& bitmap);
 
     // Device pixels to the canvas's pixel: above 1 on a high-density screen, 1 on a bitmap.
     double PixelRatio();

@@ -48,9 +48,7 @@ void TControl::SetParent(TWinControl* AParent) {
     if (AParent == this) throw Exception("A control cannot be its own parent");
     if (FParent) {
         if (!dynamic_cast<TWinControl*>(this)) FParent->InvalidateRect(BoundsRect());
-        TWinControl* old = FParent;
-        old->RemoveControl(this);
-        old->ChildLayoutChanged(this);
+        FParent->RemoveControl(this); // which tells the parent its layout changed
     }
     FParent = nullptr;
     if (AParent) {
@@ -90,6 +88,7 @@ void TControl::BringToFront() {
             if (w->HandleAllocated()) w->Widget()->raise();
         } else {
             move(FParent->FControls);
+            FParent->ChildLayoutChanged(this);
             Invalidate();
         }
     } else if (auto* w = dynamic_cast<TWinControl*>(this); w && w->HandleAllocated()) {
@@ -108,6 +107,7 @@ void TControl::SendToBack() {
         if (w->HandleAllocated()) w->Widget()->lower();
     } else {
         move(FParent->FControls);
+        FParent->ChildLayoutChanged(this);
         Invalidate();
     }
 }

@@ -43,8 +43,8 @@ void OnJpegOutput(j_common_ptr) {}
 // thousand pixels a side, and no screen shows a side longer than MaxSide. An arithmetic-coded
 // stream has no least size (a few hundred bytes can hold a uniform picture of any size), so
 // these bounds are what keeps a small file from claiming a large bitmap.
-constexpr unsigned long long MaxPixels = 32ull * 1024 * 1024;
-constexpr JDIMENSION MaxSide = 16384;
+constexpr unsigned long long MaxPixels = TJPEGImage::MaxPixels;
+constexpr JDIMENSION MaxSide = TJPEGImage::MaxSide;
 // The decoder's own buffers (a progressive picture keeps all its coefficients) may take this
 // much, and a further 512 bytes for every byte of data: a small damaged file cannot claim more.
 constexpr long BaseDecoderMemory = 16l * 1024 * 1024;

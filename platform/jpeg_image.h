@@ -27,6 +27,9 @@ public:
     TJPEGImage() = default;
     ~TJPEGImage() override;
     std::string ClassName() const override { return "TJPEGImage"; }
+    // The largest picture decoded: pixels in all, and pixels a side.
+    static constexpr unsigned long long MaxPixels = 32ull * 1024 * 1024;
+    static constexpr unsigned MaxSide = 16384;
 
     // Takes the JPEG stream; nothing is decoded yet.
     void LoadFromBytes(std::vector<std::uint8_t> bytes);

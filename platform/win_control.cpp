@@ -153,6 +153,9 @@ void TWinControl::RemoveControl(TControl* c) {
         }
     }
     c->FParent = nullptr;
+    // Whatever this window keeps about how its children lie (a control being destroyed is only
+    // taken out here) is now out of date.
+    ChildLayoutChanged(c);
 }
 
 void TWinControl::AttachChildWidget(TWinControl* child) {

@@ -3,9 +3,15 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "platform/class_registry.h"
+#include "platform/jpeg_image.h"
+#include "platform/reader.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -38,12 +44,25 @@ std::string PictureData(int width, int height) {
 
 } // namespace
 
+int DescriptionComponents(const TGeneratedBoard& Board) {
+    // The board image, the menu bar with its two menus, each circle, and a radio panel a group.
+    std::set<std::pair<std::string, int>> groups;
+    for (const TGeneratedCircle& c : Board.Circles) groups.insert({c.Title, static_cast<int>(c.Kind)});
+    return 4 + static_cast<int>(Board.Circles.size() + groups.size());
+}
+
 TGeneratedBoard GenerateBoard(int N, int Scale, int WindowWidth, int WindowHeight, bool Overlapping) {
     TGeneratedBoard board;
+    // The largest scale whose photograph the program still decodes.
+    const int mostScale = static_cast<int>(std::min<double>(
+        {std::sqrt(static_cast<double>(TJPEGImage::MaxPixels) / (600.0 * 561.0)), TJPEGImage::MaxSide / 600.0,
+         static_cast<double>(TValue::MaxExtent) / 600.0}));
+    Scale = std::clamp(Scale, 1, mostScale);
+    N = std::max(N, 0);
     board.PhotoWidth = 600 * Scale;
     board.PhotoHeight = 561 * Scale;
-    board.WindowWidth = WindowWidth;
-    board.WindowHeight = WindowHeight;
+    board.WindowWidth = std::clamp(WindowWidth, 1, TValue::MaxExtent);
+    board.WindowHeight = std::clamp(WindowHeight, 1, TValue::MaxExtent);
     auto stepOf = [&](int size) { return Overlapping ? size - size / 4 : size + 2; };
     auto fits = [&](int size) {
         const int perRow = std::max(1, (board.PhotoWidth - size - 8) / stepOf(size) + 1);
@@ -51,12 +70,15 @@ TGeneratedBoard GenerateBoard(int N, int Scale, int WindowWidth, int WindowHeigh
         return perRow * rows >= N;
     };
     int size = 60 * Scale;
-    while (size > 8 && !fits(size)) size = size * 9 / 10;
+    while (size > 8 && !fits(size)) size = std::max(8, size * 9 / 10);
     const int step = stepOf(size);
     const int perRow = std::max(1, (board.PhotoWidth - size - 8) / step + 1);
+    const int rows = std::max(1, (board.PhotoHeight - size - 8) / (size + 10) + 1);
+    // No more than the grid holds: a circle past it would lie off the photograph.
+    N = std::min(N, perRow * rows);
     const THighlightType kinds[] = {htSettings, htOptions, htCalibration};
     int made = 0, title = 0;
-    for (int i = 0; made < N; ++i) {
+    for (int i = 0; made < N && i < perRow * rows; ++i) {
         const int x = 4 + (i % perRow) * step, y = 4 + (i / perRow) * (size + 10);
         const bool secondMember = i % 5 == 4 && made > 0;
         if (!secondMember) ++title;
@@ -66,13 +88,30 @@ TGeneratedBoard GenerateBoard(int N, int Scale, int WindowWidth, int WindowHeigh
                                  secondMember ? board.Circles.back().Title : "Part " + std::to_string(title), kind,
                                  Bounds(x, y, size, size)});
         ++made;
+        if (DescriptionComponents(board) > MaxDescriptionComponents) {
+            board.Circles.pop_back();
+            break;
+        }
         if (Overlapping && i % 7 == 3 && made < N && size >= 16) {
             board.Circles.push_back({"Pin" + std::to_string(made + 1), "Pin of part " + std::to_string(title), kind,
                                      Bounds(x + size * 3 / 8, y + size * 5 / 8, size / 4, size / 4)});
             ++made;
+            if (DescriptionComponents(board) > MaxDescriptionComponents) {
+                board.Circles.pop_back();
+                break;
+            }
         }
     }
     return board;
+}
+
+void AddLargeCircle(TGeneratedBoard& Board, int Side) {
+    Side = std::clamp(Side, 1, TValue::MaxExtent);
+    const int title = static_cast<int>(Board.Circles.size()) + 1;
+    Board.Circles.push_back({"Large" + std::to_string(title), "Large part " + std::to_string(title), htOptions,
+                             Bounds(Board.PhotoWidth / 2 - Side / 2, Board.PhotoHeight / 2 - Side / 2, Side, Side)});
+    while (DescriptionComponents(Board) > MaxDescriptionComponents && Board.Circles.size() > 1)
+        Board.Circles.erase(Board.Circles.end() - 2);
 }
 
 std::string BoardDescription(const TGeneratedBoard& board) {

@@ -5,6 +5,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/graphic_control.h"
+#include "ring_blend.h"
 #include "setupctrls/settings/radio_panel.h"
 
 #include <cstdint>
@@ -72,6 +73,13 @@ public:
     void RenderLooks(double Ratio = 1.0);
     // The pixel ratio the looks were made for.
     double LooksRatio() const { return FLooksRatio; }
+    // The looks hold only the part of the circle that its parent can show (a circle may reach far
+    // past the board's edge): this device pixel of the whole circle is their top-left one. The
+    // shown look of an overlapping circle holds the same part.
+    TPoint LookOrigin() const { return {FLookRect.Left, FLookRect.Top}; }
+    // The part of the circle its parent can show, in the parent's coordinates (the whole circle
+    // without a parent).
+    TRect PartOnParent() const;
     // What the circle shows now: the look its state chooses, or, for a circle that overlaps
     // another, that look as it was blended over what lay under it at its last paint.
     const TBitmap& ShownLook();
@@ -142,8 +150,18 @@ private:
     };
     TLookChoice ChooseLook() const;
     const TBitmap& ChosenLook();
-    // What lies under the circle on the board alone, its picture or colour, at the ratio.
+    // What lies under the looks' part of the circle on the board alone, its picture or colour.
     void ComposeBoardUnder(TBitmap& Under, double Ratio);
+    // That part in device pixels of the whole circle at the ratio.
+    TRect DevicePart(double Ratio) const;
+    // The whole circle's device size at the ratio.
+    TPoint DeviceSize(double Ratio) const;
+    // The ring's grid for the looks' part.
+    TRingGrid RingGrid() const;
+    // Takes the part the looks are to hold now, at the ratio.
+    void TakePart(double Ratio);
+    // Whether the looks were made over what lies under the circle now.
+    bool LooksCurrent(double Ratio) const;
     // A circle that overlaps another blends its look at every paint over what lies under it then
     // (the board, and the circles painted before it as they show themselves), so that a ring
     // beneath shows through and none is covered by a look made over an old background.
@@ -168,8 +186,26 @@ private:
     std::unique_ptr<TBitmap> FBrightBitmap;
     // What lay under the circle at its first paint, kept while a look is still to be blended.
     std::unique_ptr<TBitmap> FBackground;
-    // For a circle that overlaps another: what it showed last.
+    // The part of the circle the looks hold: on the parent, and in device pixels of the circle.
+    TRect FLookPart;
+    TRect FLookRect;
+    // What lay under the circle when the looks were made: the board's picture, place and colour.
+    std::uint64_t FLooksUnder = 0;
+    // For a circle that overlaps another: what it showed last, and what that was made from (the
+    // look it chose, and the circles under it with what they showed then), so that a paint that
+    // finds nothing changed only copies it.
     std::unique_ptr<TBitmap> FShown;
+    struct TUnderneath {
+        const TBoardHighlight* Circle;
+        std::uint64_t Version;
+        TRect Bounds;
+        int Look;
+        bool operator==(const TUnderneath&) const = default;
+    };
+    std::vector<TUnderneath> FShownOver;
+    int FShownLook = -1;
+    // Changes whenever what the circle shows to those painted over it may have changed.
+    std::uint64_t FLookVersion = 0;
     int FLooksDone = 0;
     bool FLooksDeferred = false; // the looks are to be made when first asked for
     double FLooksRatio = 1.0;

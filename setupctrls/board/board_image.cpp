@@ -97,6 +97,7 @@ const std::vector<TControl*>& TBoardImage::OverlappingCircles(const TControl* Ci
 }
 
 std::vector<TControl*> TBoardImage::PaintOrder() const {
+    if (FPaintOrder) return *FPaintOrder;
     std::vector<TControl*> order = TCustomPanel::PaintOrder();
     const TLayering& layering = Layering();
     if (!layering.Depth.empty()) {
@@ -108,13 +109,26 @@ std::vector<TControl*> TBoardImage::PaintOrder() const {
     }
     FPaintPositions.clear();
     for (size_t i = 0; i < order.size(); ++i) FPaintPositions[order[i]] = static_cast<int>(i);
+    FPaintOrder = std::make_unique<std::vector<TControl*>>(order);
     return order;
 }
 
 int TBoardImage::PaintPosition(const TControl* Child) const {
-    if (!FPaintPositions.contains(Child)) PaintOrder();
+    if (!FPaintOrder) PaintOrder();
     auto it = FPaintPositions.find(Child);
     return it == FPaintPositions.end() ? -1 : it->second;
+}
+
+std::uint64_t TBoardImage::UnderStamp() {
+    const TRect dest = DestRect();
+    std::uint64_t stamp = FPictureVersion;
+    for (std::uint64_t v : {static_cast<std::uint64_t>(static_cast<std::uint32_t>(dest.Left)),
+                            static_cast<std::uint64_t>(static_cast<std::uint32_t>(dest.Top)),
+                            static_cast<std::uint64_t>(static_cast<std::uint32_t>(dest.Right)),
+                            static_cast<std::uint64_t>(static_cast<std::uint32_t>(dest.Bottom)),
+                            static_cast<std::uint64_t>(ColorToRGB(Color()))})
+        stamp = (stamp ^ v) * 0x100000001b3ull; // FNV-style mixing: a change in any part changes the stamp
+    return stamp;
 }
 
 std::vector<TControl*> TBoardImage::OverlappingPaintedBefore(const TControl* Circle) const {
@@ -192,6 +206,7 @@ std::vector<TControl*> TBoardImage::FocusOrder() const {
 void TBoardImage::SetDoublePicture(std::string_view JpegData) {
     FDoubleImage.reset();
     FDoubleData = JpegData;
+    ++FPictureVersion;
     FDoubleBitmap.reset();
     FDeviceBitmap.reset();
     FDoubleBroken = false;
@@ -360,6 +375,7 @@ void TBoardImage::WindowShown() {
         auto look = std::make_unique<TPreparedLook>();
         look->Circle = circle;
         look->Bounds = circle->BoundsRect();
+        look->Part = circle->PartOnParent();
         look->Strength = circle->NormalStrength();
         look->RingRGB = ColorToRGB(circle->RingColor());
         FPreparedIndex[circle] = FPreparedLooks.size();
@@ -389,7 +405,7 @@ bool TBoardImage::TakePreparedLook(TBoardHighlight* Circle, double Ratio, TBitma
     if (!jpeg || jpeg->Broken() || !(DestRect() == FLooksPictureAt) || ColorToRGB(Color()) != FLooksBoardRGB) return false;
     TPreparedLook& look = *FPreparedLooks[it->second];
     // Made over the picture alone: the circle must still be where it was, and alone there.
-    if (look.Taken || !(look.Bounds == Circle->BoundsRect()) || look.Strength != Circle->NormalStrength() ||
+    if (look.Taken || !(look.Bounds == Circle->BoundsRect()) || !(look.Part == Circle->PartOnParent()) || look.Strength != Circle->NormalStrength() ||
         look.RingRGB != ColorToRGB(Circle->RingColor()) || OverlapsAnother(Circle))
         return false;
     // The worker makes the looks last first; one it has not come to yet is made here, so that the
@@ -432,6 +448,7 @@ TJPEGImage& TBoardImage::DoubleImage() {
 
 void TBoardImage::PictureChanged(TObject*) {
     ForgetPreparedLooks();
+    ++FPictureVersion;
     int pw = FPicture->Width(), ph = FPicture->Height();
     if (AutoSize() && pw > 0 && ph > 0) SetBounds(Left(), Top(), pw, ph);
     TControlStyle style = ControlStyle();

@@ -89,6 +89,9 @@ public:
     // Whether another shown circle's rectangle overlaps this circle's, and which ones do.
     bool OverlapsAnother(const TControl* Circle) const;
     const std::vector<TControl*>& OverlappingCircles(const TControl* Circle) const;
+    // What lies under the circles, as a stamp that changes when the picture, where it is drawn or
+    // the board's colour changes: looks made over another stamp are made again.
+    std::uint64_t UnderStamp();
     // Where the child stands in the paint order (lower is painted first).
     int PaintPosition(const TControl* Child) const;
     // The circles that overlap the circle and are painted before it, in the order they are painted.
@@ -103,7 +106,12 @@ public:
     std::vector<TControl*> FocusOrder() const override;
 
 protected:
-    void ChildLayoutChanged(TControl*) override { FLayering.Valid = false; }
+    // A circle added, removed, moved, resized, shown, hidden or restacked: the layering and the
+    // paint order are worked out again when next asked for.
+    void ChildLayoutChanged(TControl*) override {
+        FLayering.Valid = false;
+        FPaintOrder.reset();
+    }
     // Once the whole description is read (First and Menu set too), every circle takes its entry
     // in its kind menu, in the board's order: the menus and the tour hold every circle, whatever
     // part of the board is ever painted.
@@ -129,8 +137,10 @@ private:
     };
     const TLayering& Layering() const;
     mutable TLayering FLayering;
-    // Each child's place in the paint order, as the last PaintOrder gave it.
+    // The paint order and each child's place in it, kept until the layout changes.
+    mutable std::unique_ptr<std::vector<TControl*>> FPaintOrder;
     mutable std::unordered_map<const TControl*, int> FPaintPositions;
+    std::uint64_t FPictureVersion = 0;
     std::unique_ptr<TPicture> FPicture;
     std::string_view FDoubleData;
     std::unique_ptr<TBitmap> FDoubleBitmap; // decoded, at twice the picture's size

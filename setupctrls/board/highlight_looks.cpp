@@ -12,12 +12,23 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// Versions of what circles show, never repeated.
+std::uint64_t NextLookVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+} // namespace
+
 void TBoardHighlight::RenderLooks(double Ratio) {
     if (!(Ratio > 1.0)) Ratio = 1.0;
     FBackground = std::make_unique<TBitmap>();
+    FShown.reset();
     FLooksDeferred = false;
     FLooksDone = 0;
     FLooksRatio = Ratio;
+    TakePart(Ratio);
+    FLookVersion = NextLookVersion();
     for (TBitmap* b : {FNormalBitmap.get(), FGlowBitmap.get(), FBrightBitmap.get()}) {
         b->SetSize(0, 0);
         b->SetPixelRatio(Ratio);
@@ -42,20 +53,63 @@ void TBoardHighlight::PrepareLooks(double Ratio) {
     if (board && board->OverlapsAnother(this)) {
         FLooksRatio = Ratio;
         FLooksDeferred = true;
+        FShown.reset();
+        TakePart(Ratio);
+        FLookVersion = NextLookVersion();
     } else {
         RenderLooks(Ratio);
     }
 }
 
+TRect TBoardHighlight::PartOnParent() const {
+    TRect part = BoundsRect();
+    if (const TWinControl* parent = Parent()) {
+        part.Left = std::max(part.Left, 0);
+        part.Top = std::max(part.Top, 0);
+        part.Right = std::min(part.Right, parent->ClientWidth());
+        part.Bottom = std::min(part.Bottom, parent->ClientHeight());
+        if (part.Right <= part.Left || part.Bottom <= part.Top) return {part.Left, part.Top, part.Left, part.Top};
+    }
+    return part;
+}
+
+TPoint TBoardHighlight::DeviceSize(double Ratio) const {
+    if (Ratio == 1.0) return {Width(), Height()};
+    return {static_cast<int>(std::ceil(Width() * Ratio)), static_cast<int>(std::ceil(Height() * Ratio))};
+}
+
+TRect TBoardHighlight::DevicePart(double Ratio) const {
+    const TRect part = PartOnParent();
+    TRect local{part.Left - Left(), part.Top - Top(), part.Right - Left(), part.Bottom - Top()};
+    if (local.Right <= local.Left || local.Bottom <= local.Top) return {};
+    if (Ratio == 1.0) return local;
+    const TPoint size = DeviceSize(Ratio);
+    return {static_cast<int>(std::floor(local.Left * Ratio)), static_cast<int>(std::floor(local.Top * Ratio)),
+            std::min(size.X, static_cast<int>(std::ceil(local.Right * Ratio))),
+            std::min(size.Y, static_cast<int>(std::ceil(local.Bottom * Ratio)))};
+}
+
+void TBoardHighlight::TakePart(double Ratio) {
+    FLookPart = PartOnParent();
+    FLookRect = DevicePart(Ratio);
+    auto* board = dynamic_cast<TBoardImage*>(Parent());
+    FLooksUnder = board ? board->UnderStamp() : 0;
+}
+
+bool TBoardHighlight::LooksCurrent(double Ratio) const {
+    auto* board = dynamic_cast<TBoardImage*>(Parent());
+    return Ratio == FLooksRatio && PartOnParent() == FLookPart && (board ? board->UnderStamp() : 0) == FLooksUnder;
+}
+
 void TBoardHighlight::ComposeBoardUnder(TBitmap& Under, double Ratio) {
     auto device = [Ratio](int v) { return static_cast<int>(std::lround(v * Ratio)); };
-    const int w = Width(), h = Height();
-    const int dw = Ratio == 1.0 ? w : static_cast<int>(std::ceil(w * Ratio));
-    const int dh = Ratio == 1.0 ? h : static_cast<int>(std::ceil(h * Ratio));
+    // The looks' part of the circle: its device pixels, and (at a ratio of 1) its pixels on the board.
+    const TRect part = FLookRect;
+    const int dw = part.Width(), dh = part.Height();
     auto* board = dynamic_cast<TBoardImage*>(Parent());
     TBitmap& under = Under;
     under.SetSizeForOverwrite(dw, dh); // the board's colour or its picture covers every pixel
-    if (w > 0 && h > 0) {
+    if (dw > 0 && dh > 0) {
         // The board's picture as the board image draws it; where the picture does not reach,
         // the board's own colour shows.
         const TColor boardRGB = ColorToRGB(Parent() ? Parent()->Color() : clBtnFace);
@@ -65,7 +119,7 @@ void TBoardHighlight::ComposeBoardUnder(TBitmap& Under, double Ratio) {
             fillWithBoardColour();
             if (const TBitmap* fine = board ? board->DevicePicture(Ratio) : nullptr) {
                 const TRect dest = board->DestRect();
-                CopyPixels(*fine, device(dest.Left - Left()), device(dest.Top - Top()), under);
+                CopyPixels(*fine, device(dest.Left - Left()) - part.Left, device(dest.Top - Top()) - part.Top, under);
             }
         } else {
             TGraphic* graphic = board ? board->Picture().Graphic() : nullptr;
@@ -79,10 +133,12 @@ void TBoardHighlight::ComposeBoardUnder(TBitmap& Under, double Ratio) {
                     auto* jpeg = dynamic_cast<TJPEGImage*>(graphic);
                     if (jpeg && dest.Width() == jpeg->Width() && dest.Height() == jpeg->Height()) {
                         // One picture pixel per screen pixel.
-                        ComposePictureUnder(under, BoundsRect(), jpeg->Bitmap(), dest, boardRGB);
+                        ComposePictureUnder(under, Bounds(Left() + part.Left, Top() + part.Top, dw, dh), jpeg->Bitmap(),
+                                            dest, boardRGB);
                     } else {
-                        const TRect at = Bounds(dest.Left - Left(), dest.Top - Top(), dest.Width(), dest.Height());
-                        if (at.Left > 0 || at.Top > 0 || at.Right < w || at.Bottom < h) fillWithBoardColour();
+                        const TRect at = Bounds(dest.Left - Left() - part.Left, dest.Top - Top() - part.Top,
+                                                dest.Width(), dest.Height());
+                        if (at.Left > 0 || at.Top > 0 || at.Right < dw || at.Bottom < dh) fillWithBoardColour();
                         under.Canvas().StretchDraw(at, *graphic);
                     }
                 } catch (...) {
@@ -104,7 +160,7 @@ const TBitmap& TBoardHighlight::Look(std::unique_ptr<TBitmap>& Bitmap, float Str
     if (FBackground && (Bitmap->Width() != FBackground->Width() || Bitmap->Height() != FBackground->Height() ||
                         Bitmap->Empty())) {
         Bitmap->SetSizeForOverwrite(FBackground->Width(), FBackground->Height()); // the blend copies the background first
-        BlendRings(*FBackground, {{Bitmap.get(), Strength, Glow}}, FRingColor, {Width(), Height(), FLooksRatio});
+        BlendRings(*FBackground, {{Bitmap.get(), Strength, Glow}}, FRingColor, RingGrid());
         if (++FLooksDone == 3) FBackground.reset();
     }
     return *Bitmap;
@@ -124,15 +180,17 @@ void TBoardHighlight::Paint() {
         PrepareLooks(ratio);
         JoinMenu(); // a circle that was not on a board when that was loaded
         FRendered = true;
-    } else if (ratio != FLooksRatio) {
-        PrepareLooks(ratio); // the window went to a screen of another density
+    } else if (!LooksCurrent(ratio)) {
+        // The window went to a screen of another density, or the circle, the board or its picture
+        // changed under it.
+        PrepareLooks(ratio);
     }
     auto* board = dynamic_cast<TBoardImage*>(Parent());
     if (board && !ComponentState().Contains(csDesigning) && board->OverlapsAnother(this)) {
         PaintOverWhatIsUnder();
     } else {
         FShown.reset();
-        Canvas().BlockCopy(0, 0, ChosenLook());
+        Canvas().BlockCopyAt(LookOrigin(), ChosenLook());
     }
     if (ShowsFocus()) {
         // Framed where the board shows the circle: a circle may reach past the board's edge.
@@ -165,21 +223,44 @@ void TBoardHighlight::PaintOverWhatIsUnder() {
     auto* board = static_cast<TBoardImage*>(Parent());
     const double ratio = FLooksRatio;
     auto device = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
-    // Made in the bitmap it shows: the board under the circle, the circles painted before it over
-    // that, and its ring blended in place.
-    if (!FShown) FShown = std::make_unique<TBitmap>();
-    TBitmap& shown = *FShown;
-    ComposeBoardUnder(shown, ratio);
-    shown.SetPixelRatio(ratio);
-    const TRect mine = BoundsRect();
-    // The circles painted before this one that overlap it, as they show themselves now.
+    // What it is made from: the look the circle chooses, over the circles painted before it that
+    // overlap it, as they show themselves now. Unchanged since the last paint, it is only copied.
+    const TLookChoice choice = ChooseLook();
+    std::vector<TBoardHighlight*> before;
+    std::vector<TUnderneath> over;
     for (TControl* c : board->OverlappingPaintedBefore(this)) {
         auto* other = static_cast<TBoardHighlight*>(c);
         if (!other->FRendered || other->FLooksRatio != ratio) continue;
-        const TRect theirs = other->BoundsRect();
-        CopyPixels(other->ShownLook(), device(theirs.Left - mine.Left), device(theirs.Top - mine.Top), shown);
+        before.push_back(other);
+        over.push_back({other, other->FLookVersion, other->BoundsRect(), other->FShown ? -1 : other->ChooseLook().Look});
     }
-    const TLookChoice choice = ChooseLook();
-    BlendRings(shown, {{&shown, choice.Strength, choice.Glow}}, FRingColor, {Width(), Height(), ratio});
-    Canvas().BlockCopy(0, 0, shown);
+    if (!FShown || FShownLook != choice.Look || over != FShownOver) {
+        // Made in the bitmap it shows: the board under the circle, the circles painted before it
+        // over that, and its ring blended in place.
+        if (!FShown) FShown = std::make_unique<TBitmap>();
+        TBitmap& shown = *FShown;
+        ComposeBoardUnder(shown, ratio);
+        shown.SetPixelRatio(ratio);
+        const TRect mine = BoundsRect();
+        for (TBoardHighlight* other : before) {
+            const TRect theirs = other->BoundsRect();
+            const TPoint at = other->LookOrigin();
+            CopyPixels(other->ShownLook(), device(theirs.Left - mine.Left) + at.X - FLookRect.Left,
+                       device(theirs.Top - mine.Top) + at.Y - FLookRect.Top, shown);
+        }
+        BlendRings(shown, {{&shown, choice.Strength, choice.Glow}}, FRingColor, RingGrid());
+        FShownLook = choice.Look;
+        // What others read of this circle is read after this paint: taken again from the list,
+        // since ShownLook may have made another circle's looks (and so changed its version).
+        FShownOver.clear();
+        for (TBoardHighlight* other : before)
+            FShownOver.push_back({other, other->FLookVersion, other->BoundsRect(), other->FShown ? -1 : other->ChooseLook().Look});
+        FLookVersion = NextLookVersion();
+    }
+    Canvas().BlockCopyAt(LookOrigin(), *FShown);
+}
+
+TRingGrid TBoardHighlight::RingGrid() const {
+    const TPoint size = DeviceSize(FLooksRatio);
+    return {Width(), Height(), FLooksRatio, FLookRect.Left, FLookRect.Top, size.X, size.Y};
 }

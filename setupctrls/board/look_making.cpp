@@ -32,10 +32,12 @@ void ComposePictureUnder(TBitmap& under, const TRect& bounds, const TBitmap& pic
 
 void MakeNormalLook(TPreparedLook& Look, const TBitmap& Picture, const TRect& PictureAt, TColor BoardRGB) {
     const int w = Look.Bounds.Width(), h = Look.Bounds.Height();
-    Look.Background.SetSizeForOverwrite(w, h);
-    ComposePictureUnder(Look.Background, Look.Bounds, Picture, PictureAt, BoardRGB);
-    Look.Normal.SetSizeForOverwrite(w, h);
-    BlendRings(Look.Background, {{&Look.Normal, Look.Strength, false}}, Look.RingRGB, {w, h, 1.0});
+    const int pw = Look.Part.Width(), ph = Look.Part.Height();
+    Look.Background.SetSizeForOverwrite(pw, ph);
+    ComposePictureUnder(Look.Background, Look.Part, Picture, PictureAt, BoardRGB);
+    Look.Normal.SetSizeForOverwrite(pw, ph);
+    BlendRings(Look.Background, {{&Look.Normal, Look.Strength, false}}, Look.RingRGB,
+               {w, h, 1.0, Look.Part.Left - Look.Bounds.Left, Look.Part.Top - Look.Bounds.Top, w, h});
 }
 
 void MakeNormalLooks(const std::vector<std::unique_ptr<TPreparedLook>>& Looks, const TBitmap& Picture,

@@ -17,6 +17,7 @@ class TBoardHighlight;
 struct TPreparedLook {
     TBoardHighlight* Circle = nullptr;
     TRect Bounds;       // the circle on the board when prepared
+    TRect Part;         // the part of it the board can show, which the look holds
     float Strength = 0; // its normal strength
     TColor RingRGB = 0; // its ring colour as red, green and blue
     TBitmap Background;

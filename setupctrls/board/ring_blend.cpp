@@ -102,32 +102,43 @@ const TDiscTable& DiscTableFor(float a, TColor rgb, const double (&colour)[3]) {
     return kept.back()->Table;
 }
 
+// The most pixels of ring strengths kept: a look up to this size has the strengths of all its
+// pixels worked out once and kept for the next circle of its size; a larger one works them out a
+// row at a time as it is blended, so that a look costs no more than its own pixels.
+constexpr long MostShapePixels = 1L << 18;
+
 // The ring's strength at each pixel of a circle and the ends of its inner disc on each row: the
 // same for every circle of one size on one grid.
 struct TRingShape {
     TRingShape(int W, int H, TRingGrid G)
-        : Width(W), Height(H), Grid(G), Strength(new float[static_cast<size_t>(W) * static_cast<size_t>(H)]),
+        : Width(W), Height(H), Grid(G),
+          Strength(static_cast<long>(W) * H <= MostShapePixels ? new float[static_cast<size_t>(W) * static_cast<size_t>(H)]
+                                                               : nullptr),
           DiscFrom(static_cast<size_t>(H)), DiscTo(static_cast<size_t>(H)) {}
     int Width, Height;
     TRingGrid Grid;
-    std::unique_ptr<float[]> Strength;
+    std::unique_ptr<float[]> Strength; // none for a look too large to keep its strengths
     std::vector<int> DiscFrom, DiscTo;
 };
 
 // The shapes a thread made last, up to a few hundred thousand pixels in all.
 thread_local std::vector<std::shared_ptr<TRingShape>> KeptShapes;
 
+bool SameGrid(const TRingGrid& a, const TRingGrid& b) {
+    return a.Width == b.Width && a.Height == b.Height && a.Ratio == b.Ratio && a.OriginX == b.OriginX &&
+           a.OriginY == b.OriginY && a.DeviceWidth == b.DeviceWidth && a.DeviceHeight == b.DeviceHeight;
+}
+
 std::shared_ptr<TRingShape> FindRingShape(int w, int h, TRingGrid g) {
     for (const auto& s : KeptShapes)
-        if (s->Width == w && s->Height == h && s->Grid.Width == g.Width && s->Grid.Height == g.Height && s->Grid.Ratio == g.Ratio)
-            return s;
+        if (s->Width == w && s->Height == h && SameGrid(s->Grid, g)) return s;
     return nullptr;
 }
 
 void KeepRingShape(std::shared_ptr<TRingShape> Shape) {
-    constexpr long MostPixels = 1L << 18;
+    constexpr long MostPixels = MostShapePixels;
     const auto pixels = [](const TRingShape& s) { return static_cast<long>(s.Width) * s.Height; };
-    if (pixels(*Shape) > MostPixels) return;
+    if (!Shape->Strength) return;
     long total = pixels(*Shape);
     for (const auto& s : KeptShapes) total += pixels(*s);
     while (total > MostPixels && !KeptShapes.empty()) {
@@ -141,6 +152,12 @@ void KeepRingShape(std::shared_ptr<TRingShape> Shape) {
 void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Looks, TColor Color, TRingGrid Grid) {
     const int w = Background.Width(), h = Background.Height();
     if (Grid.Width <= 0 || Grid.Height <= 0 || !(Grid.Ratio > 0)) Grid = {w, h, 1.0};
+    if (Grid.DeviceWidth <= 0 || Grid.DeviceHeight <= 0) {
+        Grid.DeviceWidth = w;
+        Grid.DeviceHeight = h;
+        Grid.OriginX = Grid.OriginY = 0;
+    }
+    const int ox = Grid.OriginX, oy = Grid.OriginY;
     for (const TRingLook& look : Looks)
         if (look.Bitmap->Width() != w || look.Bitmap->Height() != h) return;
     // Every look starts as the background; the ellipse is then blended over it.
@@ -173,11 +190,15 @@ void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Look
     const long double ratio = Grid.Ratio;
     auto place = [ratio](int i) { return ratio == 1.0L ? static_cast<long double>(i) : (i + 0.5L) / ratio - 0.5L; };
     std::vector<float> us(static_cast<size_t>(w)), vs(static_cast<size_t>(h));
-    for (int x = 0; x < w; ++x) us[static_cast<size_t>(x)] = F(place(x) * sx - 1.0L);
-    for (int y = 0; y < h; ++y) vs[static_cast<size_t>(y)] = F(place(y) * sy - 1.0L);
+    for (int x = 0; x < w; ++x) us[static_cast<size_t>(x)] = F(place(x + ox) * sx - 1.0L);
+    for (int y = 0; y < h; ++y) vs[static_cast<size_t>(y)] = F(place(y + oy) * sy - 1.0L);
+    // The look's column (or row) that mirrors one in the whole circle, if the look holds it.
+    auto mirrorColumn = [&](int x) { return Grid.DeviceWidth - 1 - (x + ox) - ox; };
+    auto mirrorRow = [&](int y) { return Grid.DeviceHeight - 1 - (y + oy) - oy; };
     std::vector<int> mirror(static_cast<size_t>(w), -1);
     for (int x = 0; x < w; ++x)
-        if (w - 1 - x < x && us[static_cast<size_t>(w - 1 - x)] == -us[static_cast<size_t>(x)]) mirror[static_cast<size_t>(x)] = w - 1 - x;
+        if (const int mx = mirrorColumn(x); mx >= 0 && mx < x && us[static_cast<size_t>(mx)] == -us[static_cast<size_t>(x)])
+            mirror[static_cast<size_t>(x)] = mx;
     // Along a row, u rises with x, so d falls toward the column where u reaches 0 and rises after it:
     // walking in from either end, the pixels are outside the ellipse, then on the ring, then in the
     // inner disc up to that column. The disc needs no d at all, only its two ends.
@@ -186,7 +207,7 @@ void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Look
     std::shared_ptr<TRingShape> shape = FindRingShape(w, h, Grid);
     const bool known = shape != nullptr;
     if (!known) shape = std::make_shared<TRingShape>(w, h, Grid);
-    float* const strength = shape->Strength.get();
+    float* const strength = shape->Strength.get(); // or none: each row is worked out on its own
     std::vector<int>& discFrom = shape->DiscFrom;
     std::vector<int>& discTo = shape->DiscTo;
     // A look blended in place over the background goes last, so the others still read it unchanged.
@@ -208,12 +229,13 @@ void BlendRings(const TBitmap& Background, std::initializer_list<TRingLook> Look
     // Rows first..last-1, each on its own: the ring's strengths of the row (copied from its mirror
     // row where that was done in the same run), then every look's pixels of the row.
     auto rows = [&](int first, int last) {
+        std::vector<float> rowStrengths(strength ? 0 : static_cast<size_t>(w));
         for (int y = first; y < last; ++y) {
-            float* row = &strength[static_cast<size_t>(y) * static_cast<size_t>(w)];
-            const int my = h - 1 - y;
+            float* row = strength ? &strength[static_cast<size_t>(y) * static_cast<size_t>(w)] : rowStrengths.data();
+            const int my = mirrorRow(y);
             if (known) {
                 // The strengths are those of the same circle made earlier.
-            } else if (my < y && my >= first && vs[static_cast<size_t>(my)] == -vs[static_cast<size_t>(y)]) {
+            } else if (strength && my < y && my >= first && vs[static_cast<size_t>(my)] == -vs[static_cast<size_t>(y)]) {
                 std::copy_n(&strength[static_cast<size_t>(my) * static_cast<size_t>(w)], w, row);
                 discFrom[static_cast<size_t>(y)] = discFrom[static_cast<size_t>(my)];
                 discTo[static_cast<size_t>(y)] = discTo[static_cast<size_t>(my)];

@@ -29,6 +29,13 @@ struct TRingGrid {
     int Width = 0;
     int Height = 0;
     double Ratio = 1.0;
+    // A look may hold only part of the circle (the part that can be seen): its top-left pixel is
+    // this device pixel of the whole circle's, which is DeviceWidth x DeviceHeight device pixels
+    // (0: the look's own size). Each pixel is blended exactly as in a look of the whole circle.
+    int OriginX = 0;
+    int OriginY = 0;
+    int DeviceWidth = 0;
+    int DeviceHeight = 0;
 };
 
 // Blends several looks of one circle over one background in a single pass; each look's bitmap

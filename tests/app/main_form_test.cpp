@@ -453,7 +453,8 @@ TEST(DamagedPhotograph, BoardAndCirclesShowTheBoardsColour) {
         // The glow look has a white core in its ring.
         for (auto [look, glow] : {std::pair{&c->NormalBitmap(), false}, {&c->BrightBitmap(), false},
                                   {&c->GlowBitmap(), true}}) {
-            ASSERT_EQ(look->Width(), c->Width()) << c->Name();
+            // The looks hold the part of the circle that the board shows.
+            ASSERT_EQ(look->Width(), c->PartOnParent().Width()) << c->Name();
             EXPECT_EQ(look->Pixel(0, 0), board) << c->Name() << ": a corner lies outside the ring";
             int stray = 0;
             for (int y = 0; y < look->Height(); ++y)

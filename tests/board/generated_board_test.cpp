@@ -5,6 +5,8 @@
 // whatever part of the board is painted.
 #include "board_fixture.h"
 
+#include "platform/class_registry.h"
+#include "platform/jpeg_image.h"
 #include "platform/reader.h"
 #include "tools/board_generator.h"
 #include "tests/test_support.h"
@@ -199,6 +201,88 @@ TEST_F(GeneratedBoardTest, AHiddenCircleTakesItsEntryWhenFirstShown) {
     hidden->SetVisible(false);
     hidden->SetVisible(true);
     EXPECT_EQ(entries(), (std::vector<std::string>{"Bus", "Jumper", "Pins"}));
+}
+
+// What a repaint shows when it reuses what earlier paints made is what a board shows that makes
+// everything afresh: after each of a run of lightings, activations (which restack the circles), a
+// move and a change of the board's colour, the frame is compared with one painted after every
+// circle was made to make its looks again.
+TEST_F(GeneratedBoardTest, RepaintsThatReuseTheirLooksShowWhatFreshLooksShow) {
+    Load(GenerateBoard(24, 1, 855, 708, true));
+    Frame();
+    std::uint32_t seed = 4242;
+    auto pick = [&] { return Circles[((seed = seed * 1664525u + 1013904223u) >> 8) % Circles.size()]; };
+    auto fresh = [&] {
+        for (TBoardHighlight* c : Circles) c->RenderLooks(c->LooksRatio());
+        return Frame();
+    };
+    for (int step = 0; step < 12; ++step) {
+        TBoardHighlight* c = pick();
+        std::string what;
+        switch (step % 4) {
+        case 0: c->SetPopupActive(true, true), what = "activated "; break;
+        case 1: c->SetPopupActive(false, true), what = "let go "; break;
+        case 2: c->Perform(CM_MOUSEENTER, 0, 0), what = "lit "; break;
+        case 3: c->Unlight(), what = "unlit "; break;
+        }
+        if (step == 5) c->SetLeft(c->Left() + 7), what += "and moved ";
+        if (step == 9) Board->SetColor(RGB(0, 128, 128)), what += "on a teal board ";
+        const QImage reused = Frame();
+        EXPECT_TRUE(reused == fresh()) << what << c->Name() << " at step " << step;
+        for (TBoardHighlight* circle : Circles)
+            if (circle->Popup() && circle->Popup()->Visible()) circle->Popup()->Close();
+    }
+}
+
+// A circle as large as a description allows, over a board of a few other circles: its looks hold
+// only the part the board shows (not the 16,384 pixels square of the circle), and every circle,
+// the large one and those under it, opens its popup when the mouse comes onto it.
+TEST_F(GeneratedBoardTest, ACircleAsLargeAsTheLimitsAllowCostsOnlyTheBoardItCovers) {
+    TGeneratedBoard board = GenerateBoard(5, 1, 855, 708, true);
+    AddLargeCircle(board, 16384);
+    Load(board);
+    Frame();
+    TBoardHighlight* large = Circles.back();
+    ASSERT_EQ(large->Width(), 16384);
+    const TBitmap& shown = large->ShownLook();
+    EXPECT_LE(shown.Width(), Board->Width());
+    EXPECT_LE(shown.Height(), Board->Height());
+    EXPECT_EQ(large->GlowBitmap().Width(), large->PartOnParent().Width());
+    for (TBoardHighlight* c : Circles) {
+        c->Perform(CM_MOUSEENTER, 0, 0);
+        EXPECT_TRUE(c->Popup() && c->Popup()->Visible()) << c->Name() << " opened no popup";
+        Frame();
+        Screen->SetCursorPos({1279, 1023});
+        c->Perform(CM_MOUSELEAVE, 0, 0);
+        if (c->Popup()) c->Popup()->Close();
+    }
+}
+
+// However many circles it is asked for, and at whatever scale, the generator writes a description
+// that the reader takes (the photograph within what is decoded, no more components than allowed)
+// with every circle's middle on the photograph.
+TEST(BoardGenerator, KeepsWithinTheLimitsAndPutsEveryCircleOnThePhotograph) {
+    for (int n : {0, 1, 5, 1000, 5000, 100000})
+        for (int scale : {1, 4, 40})
+            for (bool overlapping : {false, true}) {
+                TGeneratedBoard board = GenerateBoard(n, scale, 100000, 700, overlapping);
+                const std::string at = std::to_string(n) + " circles at scale " + std::to_string(scale);
+                EXPECT_LE(DescriptionComponents(board), MaxDescriptionComponents) << at;
+                EXPECT_LE(static_cast<unsigned long long>(board.PhotoWidth) * board.PhotoHeight, TJPEGImage::MaxPixels) << at;
+                EXPECT_LE(board.WindowWidth, TValue::MaxExtent) << at;
+                EXPECT_EQ(board.Circles.empty(), n == 0) << at;
+                if (n <= 1000 && scale == 1) EXPECT_EQ(static_cast<int>(board.Circles.size()), n) << at;
+                for (const TGeneratedCircle& c : board.Circles) {
+                    const TPoint middle = {(c.Bounds.Left + c.Bounds.Right) / 2, (c.Bounds.Top + c.Bounds.Bottom) / 2};
+                    ASSERT_TRUE(TRect(0, 0, board.PhotoWidth, board.PhotoHeight).Contains(middle)) << at << ": " << c.Name;
+                }
+            }
+    // The largest reads as the program reads its own.
+    TGeneratedBoard largest = GenerateBoard(100000, 1, 855, 708, true);
+    AddLargeCircle(largest, 100000);
+    EXPECT_LE(largest.Circles.back().Bounds.Width(), TValue::MaxExtent);
+    TForm root(nullptr);
+    EXPECT_NO_THROW(ReadComponent(BoardDescription(largest), root, "GENERATED"));
 }
 
 } // namespace

@@ -133,6 +133,46 @@ TEST(RingBlend, AllLooksInOnePassMatchTheStepByStepBlendOnAnyBackgroundAtAnyPixe
     }
 }
 
+// A look that holds only part of its circle (the part a board shows) has exactly the pixels of a
+// look of the whole circle there: small parts whose strengths are kept, large ones worked out a
+// row at a time (and shared with a second thread), parts that hold the circle's middle or not.
+TEST(RingBlend, APartOfACircleBlendsAsTheSamePixelsOfTheWholeCircle) {
+    std::uint32_t seed = 777;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    struct Case {
+        int Cw, Ch;
+        double Ratio;
+        TRect Part; // device pixels of the whole circle
+    } cases[] = {
+        {65, 65, 1.0, {0, 0, 30, 65}},        // the left edge to short of the middle
+        {65, 65, 1.0, {20, 7, 50, 40}},       // across the middle
+        {97, 305, 1.5, {3, 200, 146, 458}},   // to the bottom-right corner
+        {1200, 900, 1.0, {100, 50, 1100, 850}}, // larger than the strengths kept, on two threads
+        {700, 700, 2.0, {699, 1, 1400, 1000}},  // from just right of the middle, at device resolution
+    };
+    for (const Case& c : cases) {
+        const int w = static_cast<int>(std::ceil(c.Cw * c.Ratio)), h = static_cast<int>(std::ceil(c.Ch * c.Ratio));
+        TBitmap whole, glow;
+        for (TBitmap* b : {&whole, &glow}) b->SetSizeForOverwrite(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) whole.SetPixel(x, y, static_cast<TColor>(next() >> 8) & 0xFFFFFF);
+        TBitmap part, partGlow;
+        for (TBitmap* b : {&part, &partGlow}) b->SetSizeForOverwrite(c.Part.Width(), c.Part.Height());
+        for (int y = 0; y < c.Part.Height(); ++y)
+            for (int x = 0; x < c.Part.Width(); ++x) part.SetPixel(x, y, whole.Pixel(c.Part.Left + x, c.Part.Top + y));
+        BlendRings(whole, {{&glow, 1.0f, true}, {&whole, 0.5f, false}}, clYellow, {c.Cw, c.Ch, c.Ratio});
+        BlendRings(part, {{&partGlow, 1.0f, true}, {&part, 0.5f, false}}, clYellow,
+                   {c.Cw, c.Ch, c.Ratio, c.Part.Left, c.Part.Top, w, h});
+        int differences = 0;
+        for (int y = 0; y < c.Part.Height(); ++y)
+            for (int x = 0; x < c.Part.Width(); ++x)
+                differences += (part.Pixel(x, y) != whole.Pixel(c.Part.Left + x, c.Part.Top + y)) +
+                               (partGlow.Pixel(x, y) != glow.Pixel(c.Part.Left + x, c.Part.Top + y));
+        EXPECT_EQ(differences, 0) << c.Cw << " x " << c.Ch << " at ratio " << c.Ratio << ", part from (" << c.Part.Left
+                                  << ", " << c.Part.Top << ")";
+    }
+}
+
 TEST(RingBlend, ThinCirclesHaveNoRingAndStayAsTheyWere) {
     for (auto [w, h] : {std::pair{1, 40}, std::pair{40, 1}, std::pair{1, 1}, std::pair{0, 0}}) {
         TBitmap b;
