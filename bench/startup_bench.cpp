@@ -92,12 +92,12 @@ struct TInstructions {
 
 // The instructions of one run of the probe under callgrind, in millions: the sum over its threads
 // and the main thread's own (the first thread's profile).
-bool CountInstructions(const char* mode, TInstructions& counted) {
+bool CountInstructions(const char* mode, TInstructions& counted, const std::string& options = "") {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("startup-bench-callgrind-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::string command = "QT_QPA_PLATFORM='" + OffscreenPlatform +
-                                "' valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file=" +
+                                "' valgrind --tool=callgrind --separate-threads=yes " + options + " --callgrind-out-file=" +
                                 (dir / "out").string() + " " + ProbePath + " " + mode + " >/dev/null 2>&1";
     const bool ran = std::system(command.c_str()) == 0;
     counted = {};
@@ -140,6 +140,7 @@ void InstructionsToFirstCompleteFrame(benchmark::State& state) {
 
 // The made-up boards' descriptions, by their number of circles (written before the benchmarks run).
 std::map<int, std::string> BoardFiles;
+std::string LargeBoardFile; // 5 circles and one 16,384 pixels square
 const int CircleCounts[] = {5, 100, 200, 1000};
 
 // The instructions to the first frame on the main thread, above a bare window's, for each number
@@ -182,6 +183,46 @@ void FirstFrameAtManyCircles(benchmark::State& state) {
     state.counters["time_ratio_1000_over_5"] = Median(many) / Median(few);
 }
 
+// The instructions of a hover onto a circle and off the board (its look lit and its popup shown and
+// hidden), with 1,000 circles against 5: the paint of a circle must cost no more for its number of
+// neighbours on the board. Counted by the probe, which collects only over its hovers.
+void InstructionsPerHover(benchmark::State& state) {
+    std::map<int, double> perHover;
+    for (auto _ : state)
+        for (int n : {5, 1000}) {
+            TInstructions counted;
+            if (!CountInstructions(("hover " + BoardFiles[n]).c_str(), counted, "--collect-atstart=no")) {
+                state.SkipWithError("callgrind could not count the probe's hovers (is valgrind installed?)");
+                return;
+            }
+            perHover[n] = counted.Total / 5; // the probe's HoverCount
+        }
+    state.counters["Minstr_per_hover_5"] = perHover[5];
+    state.counters["Minstr_per_hover_1000"] = perHover[1000];
+    state.counters["ratio_1000_over_5"] = perHover[1000] / perHover[5];
+}
+
+// The board of 5 circles with a sixth as large as a description allows (16,384 pixels square)
+// centred over them, against the same board without it: the peak memory and the first complete
+// frame offscreen, in pairs, medians compared.
+void LargeCircle(benchmark::State& state) {
+    std::vector<double> plain, large, plainMem, largeMem;
+    for (auto _ : state) {
+        double p = 0, l = 0, pm = 0, lm = 0;
+        if (!RunProbe(OffscreenPlatform, ("board " + BoardFiles[5]).c_str(), p, pm) ||
+            !RunProbe(OffscreenPlatform, ("board " + LargeBoardFile).c_str(), l, lm)) {
+            state.SkipWithError("the probe did not show the made-up board");
+            return;
+        }
+        plain.push_back(p), large.push_back(l), plainMem.push_back(pm), largeMem.push_back(lm);
+        state.SetIterationTime(l);
+    }
+    state.counters["ms_5"] = Median(plain) * 1e3;
+    state.counters["ms_5_and_large"] = Median(large) * 1e3;
+    state.counters["time_ratio"] = Median(large) / Median(plain);
+    state.counters["extra_peak_MiB"] = Median(largeMem) - Median(plainMem);
+}
+
 // Start-up times on a shared machine scatter by a tenth and more; the medians of this many pairs
 // hold still to a few hundredths.
 BENCHMARK(FirstCompleteFrameOffscreen)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
@@ -189,6 +230,8 @@ BENCHMARK(FirstCompleteFrameXvfb)->UseManualTime()->Iterations(41)->Unit(benchma
 BENCHMARK(InstructionsToFirstCompleteFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(InstructionsAtManyCircles)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstFrameAtManyCircles)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+BENCHMARK(InstructionsPerHover)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LargeCircle)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
@@ -200,12 +243,20 @@ int main(int argc, char** argv) {
     }
     OffscreenPlatform = "offscreen:configfile=" + config;
     // Boards of the card's photograph's size with ever more circles (overlapping, nested, grouped).
-    const std::filesystem::path boards = std::filesystem::temp_directory_path() / ("startup-bench-boards-" + std::to_string(getpid()));
+    // STARTUP_BENCH_BOARDS names a folder to write them to and leave them in, to run the probe on by hand.
+    const char* keep = std::getenv("STARTUP_BENCH_BOARDS");
+    const std::filesystem::path boards = keep && *keep ? std::filesystem::path(keep)
+                                                       : std::filesystem::temp_directory_path() /
+                                                             ("startup-bench-boards-" + std::to_string(getpid()));
     std::filesystem::create_directories(boards);
     for (int n : CircleCounts) {
         BoardFiles[n] = (boards / ("board-" + std::to_string(n) + ".dfm")).string();
         std::ofstream(BoardFiles[n]) << BoardDescription(GenerateBoard(n, 1, 1280, 1024, true));
     }
+    TGeneratedBoard large = GenerateBoard(5, 1, 1280, 1024, true);
+    AddLargeCircle(large, 16384);
+    LargeBoardFile = (boards / "board-5-large.dfm").string();
+    std::ofstream(LargeBoardFile) << BoardDescription(large);
     int rc = RunBenchmarksWithRatios(
         argc, argv, {},
         {{"FirstCompleteFrameOffscreen", "time_ratio", 1.15, "first complete frame offscreen, Setup / bare (median)"},
@@ -214,8 +265,11 @@ int main(int argc, char** argv) {
          {"FirstCompleteFrameOffscreen", "extra_peak_MiB", 8.0, "peak memory, Setup - bare Qt window (MiB, median)"},
          {"InstructionsAtManyCircles", "growth_1000_over_100", 12.0,
           "instructions above a bare window, main thread: 1,000 circles / 100 circles"},
-         {"FirstFrameAtManyCircles", "time_ratio_1000_over_5", 1.5, "first complete frame offscreen, 1,000 circles / 5"}});
+         {"FirstFrameAtManyCircles", "time_ratio_1000_over_5", 1.5, "first complete frame offscreen, 1,000 circles / 5"},
+         {"InstructionsPerHover", "ratio_1000_over_5", 1.5, "instructions per hover, 1,000 circles / 5"},
+         {"LargeCircle", "time_ratio", 1.5, "first complete frame offscreen, with a 16,384 px circle / without"},
+         {"LargeCircle", "extra_peak_MiB", 64.0, "peak memory, with a 16,384 px circle - without (MiB, median)"}});
     std::filesystem::remove(config);
-    std::filesystem::remove_all(boards);
+    if (!(keep && *keep)) std::filesystem::remove_all(boards);
     return rc;
 }

@@ -5,15 +5,23 @@
 //
 //   startup_probe setup|bare [--grab FILE]
 //   startup_probe board DESCRIPTION [--grab FILE]
+//   startup_probe hover DESCRIPTION
 //
 // "board" starts the program's component set on another board: the description in that file (a
 // made-up one, tools/board_generator) in place of the program's own, its window maximised.
+// "hover" does the same, and after the first frame moves the mouse onto the board's third circle
+// and off the board again, once to make its popup and then HoverCount times with valgrind's
+// callgrind collecting (started with --collect-atstart=no), each time letting the program settle:
+// the instructions of a hover, whatever else the process did.
 //
 // The toolkit paints a window in one pass, every widget that needs it, and then hands the frame to
 // the platform; a zero-time timer posted from the first paint event therefore runs once that whole
 // pass is done. --grab also saves the screen as it is at that moment, so that one can see that the
 // frame measured is the complete window.
 #include "app/main_form.h"
+#include "platform/screen.h"
+#include "setupctrls/board/board_highlight.h"
+#include "setupctrls/board/board_image.h"
 #include "app/program.h"
 #include "platform/application.h"
 #include "platform/reader.h"
@@ -35,11 +43,58 @@
 #include <unistd.h>
 #include <string>
 #include <sys/resource.h>
+#include <valgrind/callgrind.h>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMouseEvent>
 
 namespace {
 std::string GrabFile;
+bool Hovering = false;
+constexpr int HoverCount = 5;
+
+// Lets the program handle what it was sent and what follows from it (paints, the popup's show and
+// the checks it makes after it), for the time those take at most.
+// The loop sleeps while nothing is due, so that the wait itself costs next to nothing.
+void Settle() {
+    QEventLoop loop;
+    QTimer::singleShot(600, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Onto the board's third circle, as the mouse comes to its middle, and off the board.
+void Hover(TBoardImage& board, TBoardHighlight& circle) {
+    QWidget* widget = board.Widget();
+    const QPoint at(circle.Left() + circle.Width() / 2, circle.Top() + circle.Height() / 2);
+    QCursor::setPos(widget->mapToGlobal(at));
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+    Settle();
+    QCursor::setPos(QPoint(1279, 1023));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &leave);
+    Settle();
+}
+
+void Hovers() {
+    auto* board = dynamic_cast<TBoardImage*>(Application->MainForm()->FindComponent("BoardImage1"));
+    auto* circle = dynamic_cast<TBoardHighlight*>(Application->MainForm()->FindComponent("Circle3"));
+    if (!board || !circle) std::_Exit(3);
+    Hover(*board, *circle); // makes the popup
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < HoverCount; ++i) Hover(*board, *circle);
+    CALLGRIND_TOGGLE_COLLECT;
+    std::printf("%d\n", HoverCount);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
 
 void FrameComplete() {
+    if (Hovering) {
+        Hovers();
+        return;
+    }
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     rusage usage;
@@ -83,7 +138,8 @@ std::string_view TGeneratedForm::Text;
 void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 int main(int argc, char** argv) {
-    const bool board = argc >= 3 && std::strcmp(argv[1], "board") == 0;
+    Hovering = argc == 3 && std::strcmp(argv[1], "hover") == 0;
+    const bool board = argc >= 3 && (std::strcmp(argv[1], "board") == 0 || Hovering);
     const int fixed = board ? 3 : 2;
     if (argc != fixed && !(argc == fixed + 2 && std::strcmp(argv[fixed], "--grab") == 0)) return 2;
     if (argc == fixed + 2) GrabFile = argv[fixed + 1];

@@ -87,6 +87,8 @@ public:
     virtual void SetConstraints(const TSizeConstraints& v);
 
     // --- appearance and state
+    // A TWinControl, with a window of its own.
+    bool Windowed() const { return FWindowed; }
     bool Visible() const { return FVisible; }
     virtual void SetVisible(bool v);
     void Show() { SetVisible(true); }

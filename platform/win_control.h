@@ -124,6 +124,9 @@ protected:
     // A control that has focusable windowless children is a tab stop.
     void UpdateFocusPolicy();
 
+    // The children that have no window of their own, in stacking order (the last in front).
+    const std::vector<TControl*>& GraphicControls() const { return FControls; }
+
     QWidget* FWidget = nullptr;
     bool FTabStop = false;
     bool FCtl3D = true;

@@ -67,6 +67,7 @@ void TBoardHighlight::Notification(TComponent* AComponent, TOperation Operation)
 void TBoardHighlight::SetHighlightType(THighlightType Value) {
     if (Value == FHighlightType) return;
     FHighlightType = Value;
+    if (ParentIsBoardImage()) static_cast<TBoardImage*>(Parent())->CircleGroupChanged();
     const THighlightKind& k = KindOf(Value);
     FRingColor = k.Color;
     FNormalStrength = k.Normal;
@@ -78,6 +79,7 @@ void TBoardHighlight::SetHighlightType(THighlightType Value) {
 void TBoardHighlight::SetTitle(const std::string& Value) {
     if (Value == FTitle) return;
     FTitle = Value;
+    if (ParentIsBoardImage()) static_cast<TBoardImage*>(Parent())->CircleGroupChanged();
     FPopupCaption = StripAmpersands(Value);
     FNameStem = MakeIdentifier(Value);
     AccessibleChanged(acName);
@@ -94,15 +96,8 @@ bool TBoardHighlight::InGroupOf(const TBoardHighlight* Other) const {
 }
 
 std::vector<TBoardHighlight*> TBoardHighlight::Group() const {
-    std::vector<TBoardHighlight*> members;
     if (!ParentIsBoardImage()) return {const_cast<TBoardHighlight*>(this)};
-    for (int i = 0; i < Parent()->ControlCount(); ++i) {
-        TControl* c = Parent()->Controls(i);
-        if (c->ClassName() != "TBoardHighlight") continue;
-        auto* h = static_cast<TBoardHighlight*>(c);
-        if (InGroupOf(h)) members.push_back(h);
-    }
-    return members;
+    return static_cast<const TBoardImage*>(Parent())->GroupOf(this);
 }
 
 // Only circles of one group may share a panel; the link is refused quietly otherwise.

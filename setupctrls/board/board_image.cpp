@@ -119,6 +119,24 @@ int TBoardImage::PaintPosition(const TControl* Child) const {
     return it == FPaintPositions.end() ? -1 : it->second;
 }
 
+const std::vector<TBoardHighlight*>& TBoardImage::GroupOf(const TBoardHighlight* Circle) const {
+    if (!FGroups) {
+        FGroups = std::make_unique<std::unordered_map<std::string, std::vector<TBoardHighlight*>>>();
+        for (int i = 0; i < ControlCount(); ++i)
+            if (TControl* c = Controls(i); !c->Windowed() && c->ClassName() == "TBoardHighlight") {
+                auto* circle = static_cast<TBoardHighlight*>(c);
+                (*FGroups)[GroupKey(circle)].push_back(circle);
+            }
+    }
+    static const std::vector<TBoardHighlight*> none;
+    auto it = FGroups->find(GroupKey(Circle));
+    return it == FGroups->end() ? none : it->second;
+}
+
+std::string TBoardImage::GroupKey(const TBoardHighlight* Circle) {
+    return static_cast<char>('0' + static_cast<int>(Circle->HighlightType())) + Circle->Title();
+}
+
 std::uint64_t TBoardImage::UnderStamp() {
     const TRect dest = DestRect();
     std::uint64_t stamp = FPictureVersion;
@@ -147,9 +165,10 @@ TControl* TBoardImage::ControlAtPos(TPoint p) const {
     const TRect outer = front->BoundsRect();
     TControl* best = front;
     long long bestArea = static_cast<long long>(outer.Width()) * outer.Height();
-    for (int i = ControlCount() - 1; i >= 0; --i) {
-        TControl* c = Controls(i);
-        if (c == front || dynamic_cast<TWinControl*>(c) || !c->Visible() || !c->Enabled()) continue;
+    const std::vector<TControl*>& circles = GraphicControls();
+    for (auto it = circles.rbegin(); it != circles.rend(); ++it) {
+        TControl* c = *it;
+        if (c == front || !c->Visible() || !c->Enabled()) continue;
         const TRect r = c->BoundsRect();
         if (!r.Contains(p) || r.Left < outer.Left || r.Top < outer.Top || r.Right > outer.Right || r.Bottom > outer.Bottom)
             continue;

@@ -89,6 +89,11 @@ public:
     // Whether another shown circle's rectangle overlaps this circle's, and which ones do.
     bool OverlapsAnother(const TControl* Circle) const;
     const std::vector<TControl*>& OverlappingCircles(const TControl* Circle) const;
+    // The circles of the board with the circle's title and kind (the circle among them, if it is one
+    // of the board's), in the board's order; kept until a circle is added, removed or restacked, or
+    // one's title or kind changes (CircleGroupChanged).
+    const std::vector<TBoardHighlight*>& GroupOf(const TBoardHighlight* Circle) const;
+    void CircleGroupChanged() { FGroups.reset(); }
     // What lies under the circles, as a stamp that changes when the picture, where it is drawn or
     // the board's colour changes: looks made over another stamp are made again.
     std::uint64_t UnderStamp();
@@ -111,6 +116,7 @@ protected:
     void ChildLayoutChanged(TControl*) override {
         FLayering.Valid = false;
         FPaintOrder.reset();
+        FGroups.reset();
     }
     // Once the whole description is read (First and Menu set too), every circle takes its entry
     // in its kind menu, in the board's order: the menus and the tour hold every circle, whatever
@@ -141,6 +147,8 @@ private:
     mutable std::unique_ptr<std::vector<TControl*>> FPaintOrder;
     mutable std::unordered_map<const TControl*, int> FPaintPositions;
     std::uint64_t FPictureVersion = 0;
+    mutable std::unique_ptr<std::unordered_map<std::string, std::vector<TBoardHighlight*>>> FGroups;
+    static std::string GroupKey(const TBoardHighlight* Circle);
     std::unique_ptr<TPicture> FPicture;
     std::string_view FDoubleData;
     std::unique_ptr<TBitmap> FDoubleBitmap; // decoded, at twice the picture's size
