@@ -15,8 +15,8 @@
 // the instructions of a hover, whatever else the process did.
 //
 // The toolkit paints a window in one pass, every widget that needs it, and then hands the frame to
-// the platform; a zero-time timer posted from the first paint event therefore runs once that whole
-// pass is done. --grab also saves the screen as it is at that moment, so that one can see that the
+// the platform; a zero-time timer posted from the first paint event at the window's maximised size
+// therefore runs once that whole pass, the first complete frame, is done. --grab also saves the screen as it is at that moment, so that one can see that the
 // frame measured is the complete window.
 #include "app/main_form.h"
 #include "platform/screen.h"
@@ -105,12 +105,23 @@ void FrameComplete() {
     std::_Exit(0);
 }
 
+// Whether the window is drawn at its maximised size: a window manager may have the window paint
+// first at the size it asked for and maximise it only then (KWin does, for a bare window), and a
+// frame counted at that size would flatter whichever window it happens to. A maximised window's
+// frame fills its screen's work area but for what the manager keeps for itself.
+bool AtMaximisedSize(QWidget* window) {
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    return window->isMaximized() && frame.width() >= area.width() * 9 / 10 && frame.height() >= area.height() * 9 / 10;
+}
+
 class TFirstPaint : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!FSeen && event->type() == QEvent::Paint && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (widget->window()->windowTitle() == "Setup" && widget->window()->isVisible()) {
+            if (widget->window()->windowTitle() == "Setup" && widget->window()->isVisible() &&
+                AtMaximisedSize(widget->window())) {
                 FSeen = true;
                 QTimer::singleShot(0, &FrameComplete);
             }

@@ -12,6 +12,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <cctype>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -70,9 +71,12 @@ std::string UnavailablePlatform(int argc, char** argv) {
         chosen = qpa && *qpa ? qpa : PreferredPlatform(nullptr, std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"),
                                                        argc, argv);
     }
-    // The toolkit's own choice, or one of the platforms its GUI library carries itself: nothing to
-    // look for (and no plugin files read at start).
-    if (chosen.empty() || chosen == "xcb" || chosen == "offscreen" || chosen == "minimal") return {};
+    // The toolkit's own choice, or first in the list one of the platforms whose plugins every
+    // installation of the GUI library has (with or without options after a colon): nothing to look
+    // for, and no plugin files read at start.
+    std::string first = chosen.substr(0, chosen.find_first_of(":;"));
+    for (char& c : first) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (chosen.empty() || first == "xcb" || first == "offscreen" || first == "minimal") return {};
     // The platforms the installed plugins offer, read from their metadata without loading them.
     QStringList offered;
     for (const QString& dir : QCoreApplication::libraryPaths()) {
