@@ -1,7 +1,9 @@
 // A popup against a plain dialog, under a real X server and window manager (scripts/x-session):
 // the blocking round trips to the X server that a hover onto a circle and away costs, against a
 // plain Qt dialog (a label and three buttons, belonging to the main window as a popup does) shown
-// and hidden the same way.
+// and hidden the same way; and the time from a hover, the tour's Next and a menu entry to the
+// popup painted, against the dialog shown (Next: the next dialog shown and this one hidden) to it
+// painted, medians compared.
 //
 // Every reply the program reads, the toolkit's as well as the layer's, passes through libxcb's
 // xcb_wait_for_reply (or its 64-bit twin), and every checked request through xcb_request_check;
@@ -11,6 +13,7 @@
 #include "app/main_form.h"
 #include "bench_report.h"
 #include "platform/application.h"
+#include "platform/menus.h"
 #include "platform/screen.h"
 #include "platform/window_withdrawal.h"
 #include "setupctrls/board/board_highlight.h"
@@ -39,9 +42,11 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 long RoundTrips = 0;
@@ -162,17 +167,160 @@ void PopupHoverRoundTrips(benchmark::State& state) {
 }
 BENCHMARK(PopupHoverRoundTrips)->Iterations(30);
 
+// The plain dialog: a label and three buttons, belonging to the main window as a popup does.
+struct TPlainDialog : QDialog {
+    explicit TPlainDialog(const char* text) : QDialog(Form->Widget()) {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(text));
+        auto* buttons = new QHBoxLayout;
+        for (const char* caption : {"Previous", "Next", "Done"}) buttons->addWidget(new QPushButton(caption));
+        layout->addLayout(buttons);
+    }
+};
+
 void DialogRoundTrips(benchmark::State& state) {
-    QDialog dialog(Form->Widget()); // belonging to the main window, as a popup does
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel("This is the connector for the board"));
-    auto* buttons = new QHBoxLayout;
-    for (const char* caption : {"Previous", "Next", "Done"}) buttons->addWidget(new QPushButton(caption));
-    layout->addLayout(buttons);
+    TPlainDialog dialog("This is the connector for the board");
     QWidget* window = &dialog;
     CountRoundTrips(state, window, [&] { dialog.show(); }, [&] { dialog.hide(); });
 }
 BENCHMARK(DialogRoundTrips)->Iterations(30);
+
+// --- latency: from the user's act to the window painted
+
+QElapsedTimer Clock;
+
+// The end of the first paint pass of a window that the filter accepts, after it was armed: the
+// toolkit paints a window's widgets in one pass and then hands the frame to the X server, so a
+// zero-time timer posted from its first paint event runs once the frame is on its way.
+class TPaintWatch : public QObject {
+public:
+    std::function<bool(QWidget*)> Accepts;
+    qint64 PaintedAt = -1;
+    void Arm(std::function<bool(QWidget*)> accepts) {
+        Accepts = std::move(accepts);
+        PaintedAt = -1;
+        FArmed = true;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (FArmed && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            Accepts(static_cast<QWidget*>(watched)->window())) {
+            FArmed = false;
+            QTimer::singleShot(0, this, [this] { PaintedAt = Clock.nsecsElapsed(); });
+        }
+        return false;
+    }
+
+private:
+    bool FArmed = false;
+};
+TPaintWatch* PaintWatch = nullptr;
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Times each act to the paint of the window it shows: prepare (untimed), then the act, timed to the
+// accepted window's paint, then undo (untimed) and wait until it is undone. The median, in ms.
+template <typename Prepare, typename Act, typename Undo>
+void TimeToPaint(benchmark::State& state, Prepare prepare, Act act, std::function<bool(QWidget*)> accepts, Undo undo,
+                 std::function<bool()> undone) {
+    // One act and its undoing, timed; false if a window did not come or go.
+    auto once = [&](double& ms) {
+        if (!prepare()) return false;
+        PaintWatch->Arm(accepts);
+        const qint64 start = Clock.nsecsElapsed();
+        act();
+        if (!WaitFor([] { return PaintWatch->PaintedAt >= 0; })) return false;
+        ms = (PaintWatch->PaintedAt - start) / 1e6;
+        undo();
+        return WaitFor(undone);
+    };
+    double ms = 0;
+    if (!once(ms)) { // the first act builds what it shows: not counted
+        state.SkipWithError("the window did not come and go");
+        return;
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        if (!once(ms)) {
+            state.SkipWithError("the window did not come and go");
+            return;
+        }
+        times.push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["median_ms"] = Median(times);
+}
+
+bool Visible(TBoardHighlight* c) { return c->Popup() && Exposed(c->Popup()->Widget()); }
+bool Closed(TBoardHighlight* c) { return !c->Popup() || Gone(c->Popup()->Widget()); }
+auto PopupOf(TBoardHighlight* c) {
+    return [c](QWidget* w) { return c->Popup() && w == c->Popup()->Widget(); };
+}
+
+// The mouse onto the circle (as the board is told of it) to its popup painted.
+void HoverToPopupPainted(benchmark::State& state) {
+    TBoardHighlight* circle = Form->PCI104Highlight;
+    TimeToPaint(
+        state, [] { return true; }, [&] { circle->Perform(CM_MOUSEENTER, 0, 0); }, PopupOf(circle),
+        [&] {
+            Screen->SetCursorPos({0, 1023});
+            circle->Perform(CM_MOUSELEAVE, 0, 0);
+        },
+        [&] { return Closed(circle); });
+}
+BENCHMARK(HoverToPopupPainted)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+
+// The tour's Next in a pinned popup to the next circle's popup painted.
+void NextToNextPopupPainted(benchmark::State& state) {
+    TBoardHighlight* from = Form->PCI104Highlight;
+    TBoardHighlight* to = Form->PC104Highlight;
+    TimeToPaint(
+        state,
+        [&] {
+            from->MenuEntryClick(from->MenuEntry());
+            return WaitFor([&] { return Visible(from); });
+        },
+        [&] { from->NextClick(from); }, PopupOf(to), [&] { to->Popup()->Close(); },
+        [&] { return Closed(from) && Closed(to); });
+}
+BENCHMARK(NextToNextPopupPainted)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+
+// A circle's entry in its kind menu to its popup painted.
+void MenuEntryToPopupPainted(benchmark::State& state) {
+    TBoardHighlight* circle = Form->header1highlight;
+    TimeToPaint(
+        state, [] { return true; }, [&] { circle->MenuEntryClick(circle->MenuEntry()); }, PopupOf(circle),
+        [&] { circle->Popup()->Close(); }, [&] { return Closed(circle); });
+}
+BENCHMARK(MenuEntryToPopupPainted)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+
+// The plain dialog shown to it painted.
+void DialogShownToPainted(benchmark::State& state) {
+    TPlainDialog dialog("This is the connector for the board");
+    TimeToPaint(
+        state, [] { return true; }, [&] { dialog.show(); }, [&](QWidget* w) { return w == &dialog; },
+        [&] { dialog.hide(); }, [&] { return Gone(&dialog); });
+}
+BENCHMARK(DialogShownToPainted)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+
+// A dialog's Next: the next dialog shown and this one hidden, to the next one painted.
+void DialogNextToPainted(benchmark::State& state) {
+    TPlainDialog first("This is the connector for the board"), next("This is the other connector");
+    TimeToPaint(
+        state,
+        [&] {
+            first.show();
+            return WaitFor([&] { return Exposed(&first); });
+        },
+        [&] {
+            next.show();
+            first.hide();
+        },
+        [&](QWidget* w) { return w == &next; }, [&] { next.hide(); }, [&] { return Gone(&first) && Gone(&next); });
+}
+BENCHMARK(DialogNextToPainted)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
@@ -206,10 +354,23 @@ int main(int argc, char** argv) {
     }
     form->SetSup->HelpForm()->SetVisible(false);
     WaitFor([&] { return Gone(form->SetSup->HelpForm()->Widget()); });
+    Clock.start();
+    TPaintWatch watch;
+    PaintWatch = &watch;
+    qApp->installEventFilter(&watch);
     return RunBenchmarksWithRatios(argc, argv, {}, {}, [](const TBenchResults& results) {
         const double popup = results.Counter("PopupHoverRoundTrips", "round_trips");
         const double dialog = results.Counter("DialogRoundTrips", "round_trips");
-        return ReportLimit("round trips per hover onto a circle and away", popup, dialog + 2,
-                           "the plain dialog's show and hide plus 2");
+        bool met = ReportLimit("round trips per hover onto a circle and away", popup, dialog + 2,
+                               "the plain dialog's show and hide plus 2");
+        const double shown = results.Counter("DialogShownToPainted", "median_ms");
+        for (auto [name, what, base] :
+             {std::tuple{"HoverToPopupPainted", "hover to popup painted, / dialog shown to painted", shown},
+              std::tuple{"MenuEntryToPopupPainted", "menu entry to popup painted, / dialog shown to painted", shown},
+              std::tuple{"NextToNextPopupPainted", "Next to next popup painted, / dialog's Next to painted",
+                         results.Counter("DialogNextToPainted", "median_ms")}})
+            met = ReportLimit(what, base > 0 ? results.Counter(name, "median_ms") / base : 0, 1.2,
+                              "1.2 times the plain dialog (medians)") && met;
+        return met;
     });
 }
