@@ -16,6 +16,7 @@
 #include "platform/menus.h"
 #include "platform/screen.h"
 #include "platform/window_withdrawal.h"
+#include "platform/x11_support.h"
 #include "setupctrls/board/board_highlight.h"
 #include "setupctrls/board/popup_form.h"
 #include "setupctrls/support/help_forms.h"
@@ -154,16 +155,30 @@ void CountRoundTrips(benchmark::State& state, QWidget*& window, Show show, Hide 
     state.counters["round_trips"] = benchmark::Counter(static_cast<double>(trips), benchmark::Counter::kAvgIterations);
 }
 
+// The pointer moved onto the circle's middle, and away to the main window's corner, far from
+// the circle and its popup: the X server tells the program of it as it tells of a user's mouse.
+// The pointer is moved by a request of its own, which waits on nothing (the toolkit's move asks
+// where the pointer is first, and the program's round trips are what is counted).
+void MovePointer(TPoint to) {
+    xcb_connection_t* c = X11::Connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_warp_pointer(c, XCB_NONE, root, 0, 0, 0, 0, static_cast<std::int16_t>(to.X), static_cast<std::int16_t>(to.Y));
+    xcb_flush(c);
+}
+TPoint MiddleOf(TBoardHighlight* circle) { return circle->ClientToScreen({circle->Width() / 2, circle->Height() / 2}); }
+void PointerOnto(TBoardHighlight* circle) { MovePointer(MiddleOf(circle)); }
+void PointerAway() { MovePointer({0, 1023}); }
+
 void PopupHoverRoundTrips(benchmark::State& state) {
     TBoardHighlight* circle = Form->PCI104Highlight;
     QWidget* popup = nullptr;
     auto enter = [&] {
-        circle->Perform(CM_MOUSEENTER, 0, 0);
+        PointerOnto(circle);
+        WaitFor([&] { return circle->Popup() != nullptr; });
         popup = circle->Popup() ? circle->Popup()->Widget() : nullptr;
     };
-    auto leave = [&] { circle->Perform(CM_MOUSELEAVE, 0, 0); };
-    Screen->SetCursorPos({0, 1023}); // away from the circle and its popup, as it leaves
-    CountRoundTrips(state, popup, enter, leave);
+    PointerAway();
+    CountRoundTrips(state, popup, enter, PointerAway);
 }
 BENCHMARK(PopupHoverRoundTrips)->Iterations(30);
 
@@ -259,15 +274,13 @@ auto PopupOf(TBoardHighlight* c) {
     return [c](QWidget* w) { return c->Popup() && w == c->Popup()->Widget(); };
 }
 
-// The mouse onto the circle (as the board is told of it) to its popup painted.
+// The pointer onto the circle to its popup painted (the X server's motion and the toolkit's handling
+// of it included: the dialog's show is timed from a call, which favours the dialog).
 void HoverToPopupPainted(benchmark::State& state) {
     TBoardHighlight* circle = Form->PCI104Highlight;
+    PointerAway();
     TimeToPaint(
-        state, [] { return true; }, [&] { circle->Perform(CM_MOUSEENTER, 0, 0); }, PopupOf(circle),
-        [&] {
-            Screen->SetCursorPos({0, 1023});
-            circle->Perform(CM_MOUSELEAVE, 0, 0);
-        },
+        state, [] { return true; }, [&] { PointerOnto(circle); }, PopupOf(circle), PointerAway,
         [&] { return Closed(circle); });
 }
 BENCHMARK(HoverToPopupPainted)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
@@ -369,7 +382,7 @@ int main(int argc, char** argv) {
               std::tuple{"MenuEntryToPopupPainted", "menu entry to popup painted, / dialog shown to painted", shown},
               std::tuple{"NextToNextPopupPainted", "Next to next popup painted, / dialog's Next to painted",
                          results.Counter("DialogNextToPainted", "median_ms")}})
-            met = ReportLimit(what, base > 0 ? results.Counter(name, "median_ms") / base : 0, 1.2,
+            met = ReportLimit(what, results.Counter(name, "median_ms") / base, 1.2,
                               "1.2 times the plain dialog (medians)") && met;
         return met;
     });

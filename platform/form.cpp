@@ -63,9 +63,11 @@ bool TFormWindow::event(QEvent* e) {
         });
         break;
     }
-    case QEvent::Leave:
+    case QEvent::Leave: {
+        TScreen::TPointerNotice notice;
         Protected(FForm, [&] { FForm->WindowMouseLeft(); });
         break;
+    }
     default:
         break;
     }
@@ -1073,7 +1075,8 @@ void TForm::SelectFirst() {
 // cursor until it is off the frame too, and then tells itself that the mouse has left.
 void TForm::WindowMouseLeft() {
     if (!FWidget || !FWidget->isVisible()) return;
-    const QPoint p = QCursor::pos();
+    const TPoint at = Screen->CursorPos();
+    const QPoint p(at.X, at.Y);
     if (FWidget->geometry().contains(p) || !FWidget->frameGeometry().contains(p)) return;
     if (!FFrameWatch) {
         FFrameWatch = new QTimer(FWidget);

@@ -7,6 +7,7 @@
 #include "menus.h"
 #include "peers.h"
 #include "qt_util.h"
+#include "screen.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -574,6 +575,8 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
     case QEvent::MouseMove: {
         auto* me = static_cast<QMouseEvent*>(e);
         QPoint pos = me->position().toPoint();
+        const QPoint global = me->globalPosition().toPoint();
+        TScreen::TPointerNotice notice(TPoint{global.x(), global.y()});
         if (!FCaptureControl) SetHoverControl(ControlAtPos({pos.x(), pos.y()}));
         TControl* target = MouseTarget({pos.x(), pos.y()});
         target->MouseMove(ShiftFrom(me->modifiers(), me->buttons()), pos.x() - (target == this ? 0 : target->Left()),
@@ -600,13 +603,20 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
         ce->accept();
         return true;
     }
-    case QEvent::Enter:
+    case QEvent::Enter: {
+        const QPoint global = static_cast<QEnterEvent*>(e)->globalPosition().toPoint();
+        TScreen::TPointerNotice notice(TPoint{global.x(), global.y()});
         Perform(CM_MOUSEENTER, 0, 0);
         return false;
-    case QEvent::Leave:
+    }
+    case QEvent::Leave: {
+        // The pointer's place as the system told it with this notice: asking for it would cost
+        // a round trip to the X server at every circle the mouse leaves.
+        TScreen::TPointerNotice notice;
         SetHoverControl(nullptr);
         Perform(CM_MOUSELEAVE, 0, 0);
         return false;
+    }
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;

@@ -136,11 +136,14 @@ public:
         changed->second = changed->second || frame;
         if (!first) return false;
         QTimer::singleShot(0, qApp, [this, id] {
-            const auto changed = FChanged.find(id);
-            if (changed == FChanged.end()) return;
-            const bool frame = changed->second;
-            FChanged.erase(changed);
-            if (TFormWindow* window = FormWindow(id)) window->ManagerStateChanged(frame);
+            // Once the manager's word, asked for as it was heard, is back.
+            X11::WhenHeard(id, {FState, FFrameExtents}, [this, id] {
+                const auto changed = FChanged.find(id);
+                if (changed == FChanged.end()) return;
+                const bool frame = changed->second;
+                FChanged.erase(changed);
+                if (TFormWindow* window = FormWindow(id)) window->ManagerStateChanged(frame);
+            });
         });
         return false;
     }
@@ -223,6 +226,7 @@ std::unique_ptr<TManager>& Manager() {
 void Install() {
     X11::InstallWatcher(Manager());
     X11::WatchManagerProperties();
+    X11::WatchPointer();
 }
 
 bool Watching() { return Manager() != nullptr; }

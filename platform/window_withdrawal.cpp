@@ -43,7 +43,9 @@ public:
         TPending& p = FPending[id];
         p.Window = window;
         p.Then = nullptr;
-        const std::uint32_t state = X11::WmState(id);
+        // As the events have told it: the manager's word that it holds the window came before the
+        // window was on the screen.
+        const std::uint32_t state = X11::HeardWmState(id);
         p.Waiting = Held(state);
         p.UnmapWhenMapped = false;
         if (!p.Waiting) return;
@@ -106,11 +108,15 @@ public:
         if (notify->atom != FWmState) return false;
         auto it = FPending.find(notify->window);
         if (it == FPending.end() || !it->second.Waiting) return false;
-        if (notify->state == XCB_PROPERTY_DELETE || !Held(X11::WmState(notify->window))) {
-            // Run once the toolkit has seen this event too.
-            xcb_window_t id = notify->window;
-            QTimer::singleShot(0, qApp, [this, id] { Release(id); });
-        }
+        // Looked at once the toolkit, and the layer's own watcher of the manager's word, have heard
+        // this event too: the property is asked for as its change is heard.
+        const xcb_window_t id = notify->window;
+        QTimer::singleShot(0, qApp, [this, id] {
+            X11::WhenHeard(id, {FWmState}, [this, id] {
+                const auto it = FPending.find(id);
+                if (it != FPending.end() && it->second.Waiting && !Held(X11::HeardWmState(id))) Release(id);
+            });
+        });
         return false;
     }
 

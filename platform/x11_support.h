@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,12 +29,14 @@ xcb_atom_t Atom(const char* name);
 // none when it has no such property.
 std::vector<std::uint32_t> Property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t Longest);
 // The window's WM_STATE as the server has it now: Normal (1) or Iconic (3) while a window manager
-// holds the window, Withdrawn (0) otherwise, also when the window has none. (Whether the manager
-// holds a window decides whether a window shown again waits for it to let go: that is asked of the
-// server, not taken from the events heard so far.)
+// holds the window, Withdrawn (0) otherwise, also when the window has none.
 std::uint32_t WmState(xcb_window_t window);
+// The same, as the server's events have told it so far (see ManagerProperty): right as soon as the
+// events of the manager's last change have been handled.
+std::uint32_t HeardWmState(xcb_window_t window);
 
-// The window manager's word on the program's own windows (_NET_WM_STATE and _NET_FRAME_EXTENTS)
+// The window manager's word on the program's own windows (_NET_WM_STATE, _NET_FRAME_EXTENTS and
+// WM_STATE)
 // as the X server's events have told it so far: each is asked for as soon as its change is heard,
 // so that its value is back by the time the program reads it, and kept until the next change.
 // Reading one so seldom waits on the server. Any other property, or a window not the program's, is
@@ -42,6 +45,19 @@ std::uint32_t WmState(xcb_window_t window);
 std::vector<std::uint32_t> ManagerProperty(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t Longest);
 // Has the layer hear the X events that change the manager's properties; once, on X only.
 void WatchManagerProperties();
+// Runs Then once the named properties of the window, asked for as their change was heard, can be
+// read without waiting on the server (at once when they can, or when they are not asked for): it
+// is looked again each millisecond, and after Tries times Then runs all the same.
+void WhenHeard(xcb_window_t window, std::vector<xcb_atom_t> names, std::function<void()> then, int tries = 20);
+
+// Where the pointer was, on the root window, at the latest pointer event the server sent the
+// program (a move, a press or release, the pointer coming into or leaving one of its windows), as
+// the events are heard; false before any, and on a platform other than X. Once the pointer has
+// left the program's windows it moves unheard: this is its place as it left, and so it is given only
+// for a few milliseconds after it was heard, as the notice that came with it is handled.
+bool LatestPointer(int& x, int& y);
+// Has the layer hear the pointer's events; once, on X only.
+void WatchPointer();
 
 // Makes the watcher and has it see every X event, for the life of the toolkit's application
 // object; does nothing on a platform other than X or when it is installed already.

@@ -271,7 +271,9 @@ TEST(BoardGenerator, KeepsWithinTheLimitsAndPutsEveryCircleOnThePhotograph) {
                 EXPECT_LE(static_cast<unsigned long long>(board.PhotoWidth) * board.PhotoHeight, TJPEGImage::MaxPixels) << at;
                 EXPECT_LE(board.WindowWidth, TValue::MaxExtent) << at;
                 EXPECT_EQ(board.Circles.empty(), n == 0) << at;
-                if (n <= 1000 && scale == 1) EXPECT_EQ(static_cast<int>(board.Circles.size()), n) << at;
+                if (n <= 1000 && scale == 1) {
+                    EXPECT_EQ(static_cast<int>(board.Circles.size()), n) << at;
+                }
                 for (const TGeneratedCircle& c : board.Circles) {
                     const TPoint middle = {(c.Bounds.Left + c.Bounds.Right) / 2, (c.Bounds.Top + c.Bounds.Bottom) / 2};
                     ASSERT_TRUE(TRect(0, 0, board.PhotoWidth, board.PhotoHeight).Contains(middle)) << at << ": " << c.Name;
