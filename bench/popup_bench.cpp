@@ -235,37 +235,50 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Times each act to the paint of the window it shows: prepare (untimed), then the act, timed to the
-// accepted window's paint, then undo (untimed) and wait until it is undone. The median, in ms.
-template <typename Prepare, typename Act, typename Undo>
-void TimeToPaint(benchmark::State& state, Prepare prepare, Act act, std::function<bool(QWidget*)> accepts, Undo undo,
-                 std::function<bool()> undone) {
-    // One act and its undoing, timed; false if a window did not come or go.
-    auto once = [&](double& ms) {
-        if (!prepare()) return false;
-        PaintWatch->Arm(accepts);
+// An act that shows a window, timed to that window's first paint: what it starts from (made
+// untimed), the act, the window it shows, and how it is undone (untimed) and known to be undone.
+struct TAct {
+    std::function<bool()> Prepare;
+    std::function<void()> Act;
+    std::function<bool(QWidget*)> Shows;
+    std::function<void()> Undo;
+    std::function<bool()> Undone;
+    // The act once, its time to the paint in ms; false if a window did not come or go.
+    bool Once(double& ms) const {
+        if (!Prepare()) return false;
+        PaintWatch->Arm(Shows);
         const qint64 start = Clock.nsecsElapsed();
-        act();
+        Act();
         if (!WaitFor([] { return PaintWatch->PaintedAt >= 0; })) return false;
         ms = (PaintWatch->PaintedAt - start) / 1e6;
-        undo();
-        return WaitFor(undone);
-    };
+        Undo();
+        return WaitFor(Undone);
+    }
+};
+
+// The popup's act and the dialog's in turn, pair after pair, so that a change in the machine's
+// load touches both alike; each first act (which builds what it shows) is not counted. The medians,
+// in ms, and their ratio.
+void Paired(benchmark::State& state, const TAct& popup, const TAct& dialog) {
     double ms = 0;
-    if (!once(ms)) { // the first act builds what it shows: not counted
-        state.SkipWithError("the window did not come and go");
+    if (!popup.Once(ms) || !dialog.Once(ms)) {
+        state.SkipWithError("a window did not come and go");
         return;
     }
-    std::vector<double> times;
+    std::vector<double> popups, dialogs;
     for (auto _ : state) {
-        if (!once(ms)) {
-            state.SkipWithError("the window did not come and go");
+        double p = 0, d = 0;
+        if (!popup.Once(p) || !dialog.Once(d)) {
+            state.SkipWithError("a window did not come and go");
             return;
         }
-        times.push_back(ms);
-        state.SetIterationTime(ms / 1e3);
+        popups.push_back(p);
+        dialogs.push_back(d);
+        state.SetIterationTime(p / 1e3);
     }
-    state.counters["median_ms"] = Median(times);
+    state.counters["popup_ms"] = Median(popups);
+    state.counters["dialog_ms"] = Median(dialogs);
+    state.counters["ratio"] = Median(popups) / Median(dialogs);
 }
 
 bool Visible(TBoardHighlight* c) { return c->Popup() && Exposed(c->Popup()->Widget()); }
@@ -273,67 +286,62 @@ bool Closed(TBoardHighlight* c) { return !c->Popup() || Gone(c->Popup()->Widget(
 auto PopupOf(TBoardHighlight* c) {
     return [c](QWidget* w) { return c->Popup() && w == c->Popup()->Widget(); };
 }
+bool Always() { return true; }
+
+// The plain dialog shown, from a call, to it painted.
+TAct DialogShown(TPlainDialog& dialog) {
+    return {Always, [&] { dialog.show(); }, [&](QWidget* w) { return w == &dialog; }, [&] { dialog.hide(); },
+            [&] { return Gone(&dialog); }};
+}
 
 // The pointer onto the circle to its popup painted (the X server's motion and the toolkit's handling
-// of it included: the dialog's show is timed from a call, which favours the dialog).
+// of it included, where the dialog is shown by a call), against the dialog shown.
 void HoverToPopupPainted(benchmark::State& state) {
     TBoardHighlight* circle = Form->PCI104Highlight;
+    TPlainDialog dialog("This is the connector for the board");
     PointerAway();
-    TimeToPaint(
-        state, [] { return true; }, [&] { PointerOnto(circle); }, PopupOf(circle), PointerAway,
-        [&] { return Closed(circle); });
+    Paired(state,
+           {Always, [&] { PointerOnto(circle); }, PopupOf(circle), PointerAway, [&] { return Closed(circle); }},
+           DialogShown(dialog));
 }
-BENCHMARK(HoverToPopupPainted)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+BENCHMARK(HoverToPopupPainted)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
 
-// The tour's Next in a pinned popup to the next circle's popup painted.
+// A circle's entry in its kind menu to its popup painted, against the dialog shown.
+void MenuEntryToPopupPainted(benchmark::State& state) {
+    TBoardHighlight* circle = Form->header1highlight;
+    TPlainDialog dialog("This is the connector for the board");
+    Paired(state,
+           {Always, [&] { circle->MenuEntryClick(circle->MenuEntry()); }, PopupOf(circle),
+            [&] { circle->Popup()->Close(); }, [&] { return Closed(circle); }},
+           DialogShown(dialog));
+}
+BENCHMARK(MenuEntryToPopupPainted)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
+
+// The tour's Next in a pinned popup to the next circle's popup painted, against a dialog's Next:
+// the next dialog shown and this one hidden, to the next one painted.
 void NextToNextPopupPainted(benchmark::State& state) {
     TBoardHighlight* from = Form->PCI104Highlight;
     TBoardHighlight* to = Form->PC104Highlight;
-    TimeToPaint(
-        state,
-        [&] {
-            from->MenuEntryClick(from->MenuEntry());
-            return WaitFor([&] { return Visible(from); });
-        },
-        [&] { from->NextClick(from); }, PopupOf(to), [&] { to->Popup()->Close(); },
-        [&] { return Closed(from) && Closed(to); });
-}
-BENCHMARK(NextToNextPopupPainted)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
-
-// A circle's entry in its kind menu to its popup painted.
-void MenuEntryToPopupPainted(benchmark::State& state) {
-    TBoardHighlight* circle = Form->header1highlight;
-    TimeToPaint(
-        state, [] { return true; }, [&] { circle->MenuEntryClick(circle->MenuEntry()); }, PopupOf(circle),
-        [&] { circle->Popup()->Close(); }, [&] { return Closed(circle); });
-}
-BENCHMARK(MenuEntryToPopupPainted)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
-
-// The plain dialog shown to it painted.
-void DialogShownToPainted(benchmark::State& state) {
-    TPlainDialog dialog("This is the connector for the board");
-    TimeToPaint(
-        state, [] { return true; }, [&] { dialog.show(); }, [&](QWidget* w) { return w == &dialog; },
-        [&] { dialog.hide(); }, [&] { return Gone(&dialog); });
-}
-BENCHMARK(DialogShownToPainted)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
-
-// A dialog's Next: the next dialog shown and this one hidden, to the next one painted.
-void DialogNextToPainted(benchmark::State& state) {
     TPlainDialog first("This is the connector for the board"), next("This is the other connector");
-    TimeToPaint(
-        state,
-        [&] {
-            first.show();
-            return WaitFor([&] { return Exposed(&first); });
-        },
-        [&] {
-            next.show();
-            first.hide();
-        },
-        [&](QWidget* w) { return w == &next; }, [&] { next.hide(); }, [&] { return Gone(&first) && Gone(&next); });
+    Paired(state,
+           {[&] {
+                from->MenuEntryClick(from->MenuEntry());
+                return WaitFor([&] { return Visible(from); });
+            },
+            [&] { from->NextClick(from); }, PopupOf(to), [&] { to->Popup()->Close(); },
+            [&] { return Closed(from) && Closed(to); }},
+           {[&] {
+                first.show();
+                return WaitFor([&] { return Exposed(&first); });
+            },
+            [&] {
+                next.show();
+                first.hide();
+            },
+            [&](QWidget* w) { return w == &next; }, [&] { next.hide(); },
+            [&] { return Gone(&first) && Gone(&next); }});
 }
-BENCHMARK(DialogNextToPainted)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+BENCHMARK(NextToNextPopupPainted)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
@@ -376,14 +384,10 @@ int main(int argc, char** argv) {
         const double dialog = results.Counter("DialogRoundTrips", "round_trips");
         bool met = ReportLimit("round trips per hover onto a circle and away", popup, dialog + 2,
                                "the plain dialog's show and hide plus 2");
-        const double shown = results.Counter("DialogShownToPainted", "median_ms");
-        for (auto [name, what, base] :
-             {std::tuple{"HoverToPopupPainted", "hover to popup painted, / dialog shown to painted", shown},
-              std::tuple{"MenuEntryToPopupPainted", "menu entry to popup painted, / dialog shown to painted", shown},
-              std::tuple{"NextToNextPopupPainted", "Next to next popup painted, / dialog's Next to painted",
-                         results.Counter("DialogNextToPainted", "median_ms")}})
-            met = ReportLimit(what, results.Counter(name, "median_ms") / base, 1.2,
-                              "1.2 times the plain dialog (medians)") && met;
+        for (auto [name, what] : {std::pair{"HoverToPopupPainted", "hover to popup painted, / the dialog shown"},
+                                  std::pair{"MenuEntryToPopupPainted", "menu entry to popup painted, / the dialog shown"},
+                                  std::pair{"NextToNextPopupPainted", "Next to next popup painted, / a dialog's Next"}})
+            met = ReportLimit(what, results.Counter(name, "ratio"), 1.2, "1.2 times the plain dialog (medians of pairs)") && met;
         return met;
     });
 }
