@@ -815,8 +815,6 @@ void TForm::ShowWindow(bool Notify) {
         wasMinimised = false;
     }
     FMinimisedHere = false;
-    // A tool window comes and goes with its circle or the main window: it has no task-bar or
-    // pager entry, as the manager is told at each map (a withdrawn window's states are gone).
     const bool mapping = !w->isVisible();
     // A window the program shows is its latest word on where the keyboard goes: an earlier request
     // for another window is not made again when the manager activates this one.
@@ -824,12 +822,18 @@ void TForm::ShowWindow(bool Notify) {
         ++WindowsMapped;
         if (AskedActive != this) AskedActive = nullptr;
     }
+    // A tool window comes and goes with its circle or the main window: it has no task-bar or pager
+    // entry, as its states tell the manager at each map (a withdrawn window's states are gone). A
+    // native window that the toolkit made anew as it mapped it is told again, and asked for it.
+    const bool skipTaskbar = mapping && IsToolWindow();
+    const unsigned long long native = skipTaskbar ? WindowManager::NativeId(w) : 0;
+    if (skipTaskbar) WindowManager::SkipTaskbar(w, false);
     switch (FWindowState) {
     case wsMaximized: w->showMaximized(); break;
     case wsMinimized: w->showMinimized(); break;
     case wsNormal: w->show(); break;
     }
-    if (mapping && IsToolWindow()) WindowManager::SkipTaskbar(w);
+    if (skipTaskbar && WindowManager::NativeId(w) != native) WindowManager::SkipTaskbar(w, true);
     if (wasMinimised) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     WindowGeometryChanged();
     SelectFirst();

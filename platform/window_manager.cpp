@@ -94,19 +94,17 @@ public:
         xcb_flush(FConnection);
     }
 
-    // Sent right after the map request, so that the manager, which takes the two in order, has
-    // the window in hand when the message comes; the toolkit writes the states of a window it
-    // maps itself, over any set before.
-    void SkipTaskbar(QWidget* window) {
+    // After the map, the request is sent right after the map request, so that the manager, which
+    // takes the two in order, has the window in hand when the message comes.
+    void SkipTaskbar(QWidget* window, bool Mapped) {
         const xcb_window_t id = MadeNativeWindow(window);
         if (!id || !FSkipTaskbar || !FSkipPager) return;
-        // Added to the property too, after what the toolkit wrote there before the map and in
-        // the same stream of requests, for a manager that reads the states once, as it takes
-        // the window in hand, and does not take them from a request.
+        // In the property, for a manager that reads the states once, as it takes the window in
+        // hand (after the map: after what the toolkit wrote there, in the same stream of requests).
         const xcb_atom_t skip[] = {FSkipTaskbar, FSkipPager};
         xcb_change_property(FConnection, XCB_PROP_MODE_APPEND, id, FState, XCB_ATOM_ATOM, 32, 2, skip);
         // _NET_WM_STATE request: add (1) both states, asked by an application (1).
-        SendToRoot(id, FState, {1, FSkipTaskbar, FSkipPager, 1, 0});
+        if (Mapped) SendToRoot(id, FState, {1, FSkipTaskbar, FSkipPager, 1, 0});
         xcb_flush(FConnection);
     }
 
@@ -290,8 +288,8 @@ bool PutBack(QWidget* window, QPoint client) {
     return true;
 }
 
-void SkipTaskbar(QWidget* window) {
-    if (Manager()) Manager()->SkipTaskbar(window);
+void SkipTaskbar(QWidget* window, bool Mapped) {
+    if (Manager()) Manager()->SkipTaskbar(window, Mapped);
 }
 
 void Unshade(QWidget* window) {

@@ -47,9 +47,13 @@ bool PutBack(QWidget* window, QPoint client);
 // Unrolls a shaded window: asks the manager when it holds the window, else clears the state that
 // a manager may have left on a withdrawn window, so that it is not mapped rolled up.
 void Unshade(QWidget* window);
-// Asks the manager, right after the window was mapped, that task bars and pagers leave it out
-// (_NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER): in the window's states and by a request.
-void SkipTaskbar(QWidget* window);
+// Has task bars and pagers leave the window out (_NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER). Before
+// the map (Mapped false) they are added to the window's states, which the manager reads as it takes
+// the window in hand and the toolkit keeps as it adds its own. Right after the map they are added
+// there too and asked for by a request, for a window that the toolkit made anew as it mapped it
+// (it does when its kind or owner changed while it was hidden), whose states are the toolkit's
+// alone. A manager removes them as it lets go of the window: they are given at each map.
+void SkipTaskbar(QWidget* window, bool Mapped);
 // The manager holds the window iconified (minimised), as its WM_STATE says.
 bool Iconic(QWidget* window);
 // Gives the keyboard to the program's window To, on the screen (mapped and exposed), straight from
