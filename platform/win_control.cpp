@@ -604,9 +604,15 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
         return true;
     }
     case QEvent::Enter: {
-        const QPoint global = static_cast<QEnterEvent*>(e)->globalPosition().toPoint();
+        auto* enter = static_cast<QEnterEvent*>(e);
+        const QPoint global = enter->globalPosition().toPoint();
         TScreen::TPointerNotice notice(TPoint{global.x(), global.y()});
         Perform(CM_MOUSEENTER, 0, 0);
+        // The control under the pointer as it comes in: a pointer that jumps in from another
+        // program's window, or that a closing window uncovers, may not move again before the
+        // user expects what lies under it to answer.
+        const QPoint pos = enter->position().toPoint();
+        if (!FCaptureControl) SetHoverControl(ControlAtPos({pos.x(), pos.y()}));
         return false;
     }
     case QEvent::Leave: {

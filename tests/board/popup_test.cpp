@@ -9,7 +9,9 @@
 #include "tests/test_support.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <functional>
@@ -144,6 +146,36 @@ TEST_F(PopupTest, LeavingIntoThePopupKeepsItUntilTheMouseLeavesThePopup) {
     EXPECT_FALSE(Shown(c));
     EXPECT_FALSE(popup->CloseOnLeave());
     EXPECT_FALSE(Entry("&Options", "PC/104 Connector")->Checked());
+}
+
+// Driven by the pointer's own notices to the board: coming in right over a circle (from another
+// program's window, in one jump) opens its popup with no further move; moving off the circle to a
+// place that the notice puts on the popup keeps the popup, wherever the system's pointer is said
+// to be meanwhile; coming in over the bare board opens nothing.
+TEST_F(PopupTest, ThePointersNoticesToTheBoardOpenAndKeepPopups) {
+    QWidget* board = Form->BoardImage1->Widget();
+    auto enterAt = [&](QPoint local) {
+        QEnterEvent enter(local, local, board->mapToGlobal(local));
+        QApplication::sendEvent(board, &enter);
+    };
+    auto middle = [](TBoardHighlight* c) { return QPoint(c->Left() + c->Width() / 2, c->Top() + c->Height() / 2); };
+    TBoardHighlight* c = Form->PC104Highlight;
+    enterAt(middle(c));
+    ASSERT_TRUE(Shown(c)) << "coming in over the circle opened no popup";
+    EXPECT_TRUE(c->Lit());
+    TPopupForm* popup = c->Popup();
+    const QPoint offCircle(c->Left() - 3, c->Top() - 3);
+    const QPoint onPopup(popup->Left() + 5, popup->Top() + 5);
+    ASSERT_EQ(Form->BoardImage1->ControlAtPos({offCircle.x(), offCircle.y()}), nullptr);
+    QMouseEvent move(QEvent::MouseMove, offCircle, offCircle, onPopup, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(board, &move);
+    EXPECT_TRUE(Shown(c)) << "the move onto the popup closed it";
+    EXPECT_TRUE(c->Pinned());
+    popup->Close();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(board, &leave);
+    enterAt(offCircle);
+    for (TBoardHighlight* other : Circles) EXPECT_FALSE(Shown(other)) << other->Name();
 }
 
 TEST_F(PopupTest, ClickPinsThePopupThroughALeave) {
