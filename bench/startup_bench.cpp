@@ -259,9 +259,9 @@ int main(int argc, char** argv) {
     std::ofstream(LargeBoardFile) << BoardDescription(large);
     int rc = RunBenchmarksWithRatios(
         argc, argv, {},
-        {{"FirstCompleteFrameOffscreen", "time_ratio", 1.15, "first complete frame offscreen, Setup / bare (median)"},
-         {"FirstCompleteFrameXvfb", "time_ratio", 1.15, "first complete frame under Xvfb, Setup / bare (median)"},
-         {"InstructionsToFirstCompleteFrame", "total_ratio", 1.40, "instructions to the first frame, Setup / bare"},
+        {{"FirstCompleteFrameOffscreen", "time_ratio", 1.10, "first complete frame offscreen, Setup / bare (median)"},
+         {"FirstCompleteFrameXvfb", "time_ratio", 1.10, "first complete frame under Xvfb, Setup / bare (median)"},
+         {"InstructionsToFirstCompleteFrame", "total_ratio", 1.30, "instructions to the first frame, Setup / bare"},
          {"FirstCompleteFrameOffscreen", "extra_peak_MiB", 8.0, "peak memory, Setup - bare Qt window (MiB, median)"},
          {"InstructionsAtManyCircles", "growth_1000_over_100", 12.0,
           "instructions above a bare window, main thread: 1,000 circles / 100 circles"},
