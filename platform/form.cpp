@@ -783,6 +783,10 @@ void TForm::ShowWindow(bool Notify) {
     QWidget* w = Widget();
     FHiddenWithOwner = false;
     ++FShows;
+    // A window that the manager rolled up or minimised, or has not yet let go of, may have its
+    // states changed by the manager after the program wrote them: it is asked for its task-bar
+    // states again after the map.
+    const bool managerMayRewrite = FShaded || (w->windowState() & Qt::WindowMinimized) || WindowWithdrawal::Withdrawing(w);
     ApplyWindowFlags();
     SetOwnerWindow();
     ApplyAlign();
@@ -824,7 +828,8 @@ void TForm::ShowWindow(bool Notify) {
     }
     // A tool window comes and goes with its circle or the main window: it has no task-bar or pager
     // entry, as its states tell the manager at each map (a withdrawn window's states are gone). A
-    // native window that the toolkit made anew as it mapped it is told again, and asked for it.
+    // native window that the toolkit made anew as it mapped it is told again, and asked for it, as
+    // is one whose states the manager may have changed since they were written.
     const bool skipTaskbar = mapping && IsToolWindow();
     const unsigned long long native = skipTaskbar ? WindowManager::NativeId(w) : 0;
     if (skipTaskbar) WindowManager::SkipTaskbar(w, false);
@@ -833,7 +838,7 @@ void TForm::ShowWindow(bool Notify) {
     case wsMinimized: w->showMinimized(); break;
     case wsNormal: w->show(); break;
     }
-    if (skipTaskbar && WindowManager::NativeId(w) != native) WindowManager::SkipTaskbar(w, true);
+    if (skipTaskbar && (managerMayRewrite || WindowManager::NativeId(w) != native)) WindowManager::SkipTaskbar(w, true);
     if (wasMinimised) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     WindowGeometryChanged();
     SelectFirst();

@@ -43,9 +43,9 @@ public:
         TPending& p = FPending[id];
         p.Window = window;
         p.Then = nullptr;
-        // As the events have told it: the manager's word that it holds the window came before the
-        // window was on the screen.
-        const std::uint32_t state = X11::HeardWmState(id);
+        // Asked of the server: a change of the manager's that is still on its way here would
+        // otherwise have the window shown again before the manager has let go of it.
+        const std::uint32_t state = X11::WmState(id);
         p.Waiting = Held(state);
         p.UnmapWhenMapped = false;
         if (!p.Waiting) return;

@@ -29,10 +29,12 @@ xcb_atom_t Atom(const char* name);
 // none when it has no such property.
 std::vector<std::uint32_t> Property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t Longest);
 // The window's WM_STATE as the server has it now: Normal (1) or Iconic (3) while a window manager
-// holds the window, Withdrawn (0) otherwise, also when the window has none.
+// holds the window, Withdrawn (0) otherwise, also when the window has none. (Whether the manager
+// holds a window that the program hides decides whether it waits for the manager to let go before
+// it shows the window again: that is asked of the server, not taken from the events heard so far.)
 std::uint32_t WmState(xcb_window_t window);
-// The same, as the server's events have told it so far (see ManagerProperty): right as soon as the
-// events of the manager's last change have been handled.
+// The same, as the server's events have told it so far (see ManagerProperty): right once the event
+// of the manager's latest change has been handled, as when that event is what is being answered.
 std::uint32_t HeardWmState(xcb_window_t window);
 
 // The window manager's word on the program's own windows (_NET_WM_STATE, _NET_FRAME_EXTENTS and
