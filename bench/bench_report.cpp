@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -37,6 +38,11 @@ double TBenchResults::Counter(const std::string& Benchmark, const std::string& N
     if (b == Counters.end()) return NAN;
     auto c = b->second.find(Name);
     return c == b->second.end() ? NAN : c->second;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 bool ReportLimit(const std::string& Meaning, double Value, double Limit, const std::string& LimitMeaning) {

@@ -28,6 +28,9 @@ struct TBenchResults {
     double Counter(const std::string& Benchmark, const std::string& Name) const;
 };
 
+// The middle of the measurements (the upper one of an even count); 0 for none.
+double Median(std::vector<double> v);
+
 // Prints a target whose limit the run itself gives (another benchmark's measurement, say) as met or
 // NOT MET; false when either could not be measured.
 bool ReportLimit(const std::string& Meaning, double Value, double Limit, const std::string& LimitMeaning);

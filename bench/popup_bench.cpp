@@ -230,11 +230,6 @@ private:
 };
 TPaintWatch* PaintWatch = nullptr;
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // An act that shows a window, timed to that window's first paint: what it starts from (made
 // untimed), the act, the window it shows, and how it is undone (untimed) and known to be undone.
 struct TAct {

@@ -47,11 +47,6 @@ bool RunProbe(const std::string& platform, const char* mode, double& seconds, do
     return ok;
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 void FirstCompleteFrame(benchmark::State& state, const std::string& platform) {
     std::vector<double> bare, setup, bareMem, setupMem;
     for (auto _ : state) {

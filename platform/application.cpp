@@ -12,7 +12,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <cctype>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -25,6 +24,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

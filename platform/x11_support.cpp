@@ -90,8 +90,7 @@ public:
         TKnown& known = FKnown[{window, name}];
         if (!known.Value) {
             if (!known.Asked) known.Asked = Ask(window, name);
-            known.Value = Items(xcb_get_property_reply(FConnection, *known.Asked, nullptr), type);
-            known.Asked.reset();
+            Take(known, xcb_get_property_reply(FConnection, *known.Asked, nullptr), type);
         }
         std::vector<std::uint32_t> items = *known.Value;
         if (items.size() > Longest) items.resize(Longest);
@@ -104,8 +103,7 @@ public:
         if (known == FKnown.end() || known->second.Value || !known->second.Asked) return true;
         void* reply = nullptr;
         if (!xcb_poll_for_reply(FConnection, known->second.Asked->sequence, &reply, nullptr)) return false;
-        known->second.Value = Items(static_cast<xcb_get_property_reply_t*>(reply), FWatched.at(name).first);
-        known->second.Asked.reset();
+        Take(known->second, static_cast<xcb_get_property_reply_t*>(reply), FWatched.at(name).first);
         return true;
     }
 
@@ -148,6 +146,12 @@ private:
         std::optional<xcb_get_property_cookie_t> Asked; // asked for, its reply not yet read
         std::optional<std::vector<std::uint32_t>> Value;
     };
+
+    // The answer to what was asked, as the value known from now on.
+    static void Take(TKnown& known, xcb_get_property_reply_t* reply, xcb_atom_t type) {
+        known.Value = Items(reply, type);
+        known.Asked.reset();
+    }
 
     xcb_get_property_cookie_t Ask(xcb_window_t window, xcb_atom_t name) {
         const auto& [type, longest] = FWatched.at(name);
@@ -295,16 +299,18 @@ void WatchPointer() { InstallWatcher(PointerWatch()); }
 
 bool LatestPointer(int& x, int& y) { return PointerWatch() && PointerWatch()->Latest(x, y); }
 
-std::uint32_t HeardWmState(xcb_window_t window) {
+namespace {
+// The state in a window's WM_STATE as the reader gives it; Withdrawn (0) when it has none.
+template <typename Reader>
+std::uint32_t WmStateBy(xcb_window_t window, Reader read) {
     const xcb_atom_t wmState = Atom("WM_STATE");
-    const std::vector<std::uint32_t> state = ManagerProperty(window, wmState, wmState, 1);
+    const std::vector<std::uint32_t> state = read(window, wmState, wmState, 1);
     return state.empty() ? 0 : state[0];
 }
+} // namespace
 
-std::uint32_t WmState(xcb_window_t window) {
-    const xcb_atom_t wmState = Atom("WM_STATE");
-    const std::vector<std::uint32_t> state = Property(window, wmState, wmState, 1);
-    return state.empty() ? 0 : state[0];
-}
+std::uint32_t HeardWmState(xcb_window_t window) { return WmStateBy(window, ManagerProperty); }
+
+std::uint32_t WmState(xcb_window_t window) { return WmStateBy(window, Property); }
 
 } // namespace X11

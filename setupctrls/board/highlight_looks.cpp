@@ -227,13 +227,17 @@ void TBoardHighlight::PaintOverWhatIsUnder() {
     // overlap it, as they show themselves now. Unchanged since the last paint, it is only copied.
     const TLookChoice choice = ChooseLook();
     std::vector<TBoardHighlight*> before;
-    std::vector<TUnderneath> over;
     for (TControl* c : board->OverlappingPaintedBefore(this)) {
         auto* other = static_cast<TBoardHighlight*>(c);
-        if (!other->FRendered || other->FLooksRatio != ratio) continue;
-        before.push_back(other);
-        over.push_back({other, other->FLookVersion, other->BoundsRect(), other->FShown ? -1 : other->ChooseLook().Look});
+        if (other->FRendered && other->FLooksRatio == ratio) before.push_back(other);
     }
+    auto underneath = [&before] {
+        std::vector<TUnderneath> over;
+        for (const TBoardHighlight* other : before)
+            over.push_back({other, other->FLookVersion, other->BoundsRect(), other->FShown ? -1 : other->ChooseLook().Look});
+        return over;
+    };
+    const std::vector<TUnderneath> over = underneath();
     if (!FShown || FShownLook != choice.Look || over != FShownOver) {
         // Made in the bitmap it shows: the board under the circle, the circles painted before it
         // over that, and its ring blended in place.
@@ -252,9 +256,7 @@ void TBoardHighlight::PaintOverWhatIsUnder() {
         FShownLook = choice.Look;
         // What others read of this circle is read after this paint: taken again from the list,
         // since ShownLook may have made another circle's looks (and so changed its version).
-        FShownOver.clear();
-        for (TBoardHighlight* other : before)
-            FShownOver.push_back({other, other->FLookVersion, other->BoundsRect(), other->FShown ? -1 : other->ChooseLook().Look});
+        FShownOver = underneath();
         FLookVersion = NextLookVersion();
     }
     Canvas().BlockCopyAt(LookOrigin(), *FShown);
