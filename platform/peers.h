@@ -16,6 +16,10 @@ public:
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    // The toolkit repaints a whole widget when it gains or loses the keyboard, as the window
+    // it is in is activated or not; a control repaints only the part that shows the focus.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     TWinControl* FControl;

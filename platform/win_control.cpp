@@ -641,14 +641,15 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
     case QEvent::FocusIn: {
         EnsureFocusedChild();
         if (FFocusedChild) {
-            FFocusedChild->Invalidate();
+            // The focus mark shows only while the keyboard is in use.
+            if (KeyboardCuesOn) FFocusedChild->Invalidate();
             AnnounceFocusedChildLater();
         }
         if (OnEnter) OnEnter(this);
         return false;
     }
     case QEvent::FocusOut:
-        if (FFocusedChild) FFocusedChild->Invalidate();
+        if (FFocusedChild && KeyboardCuesOn) FFocusedChild->Invalidate();
         if (OnExit) OnExit(this);
         return false;
     case QEvent::Show:

@@ -1,6 +1,7 @@
 // What every control offers a description beyond its place: size limits and the events that settle
 // a new size, the reading order and three-dimensional look taken from the parent, a panel's
-// border, a popup menu shown by a right click or the menu key, and the words of a rich-text box.
+// border, a popup menu shown by a right click or the menu key, the focus mark as the keyboard leaves
+// and comes back, and the words of a rich-text box.
 #include "platform/custom_panel.h"
 #include "platform/form.h"
 #include "platform/graphic_control.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QPaintEvent>
 #include <QImage>
 #include <QMenu>
 #include <QTextEdit>
@@ -177,6 +180,66 @@ TEST(PopupMenus, ARightClickOrTheMenuKeyShowsTheMenuOfTheControlOrItsParent) {
     panel->SetPopupMenu(nullptr);
     EXPECT_FALSE(rightClick(30, 30)); // no menu anywhere: the event goes on to the toolkit
     EXPECT_EQ(probe.Popups, 3);
+}
+
+// A windowless control that takes the keyboard and counts its paints.
+class TFocusableSpot : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    bool Focusable() const override { return true; }
+    void Paint() override { ++Paints; }
+    int Paints = 0;
+};
+
+// The panel's paints, each with the part it repainted.
+class TPaintLog : public QObject {
+public:
+    std::vector<QRect> Painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) Painted.push_back(static_cast<QPaintEvent*>(e)->rect());
+        return false;
+    }
+};
+
+// A window that loses the keyboard to another and gets it back (as a popup comes and goes)
+// repaints nothing of a windowed control but the mark of its focused child, and that only while
+// the keyboard is in use and so the mark is shown.
+TEST(FocusMark, TheKeyboardLeavingAndComingBackRepaintsOnlyTheFocusMark) {
+    TForm form(nullptr);
+    form.SetBounds(100, 100, 300, 200);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(0, 0, 300, 200);
+    auto* spot = new TFocusableSpot(&form);
+    spot->SetParent(panel);
+    spot->SetBounds(20, 30, 40, 50);
+    panel->SetFocusedChild(spot);
+    form.Show();
+    ASSERT_TRUE(WaitUntil([&] { return panel->Widget()->isVisible(); }));
+    QCoreApplication::processEvents();
+    TPaintLog log;
+    panel->Widget()->installEventFilter(&log);
+    auto leaveAndComeBack = [&] {
+        log.Painted.clear();
+        for (QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
+            QFocusEvent e(type, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(panel->Widget(), &e);
+            QCoreApplication::processEvents();
+        }
+    };
+    for (bool cues : {false, true}) {
+        TWinControl::SetKeyboardCues(cues);
+        QCoreApplication::processEvents();
+        leaveAndComeBack();
+        if (!cues) {
+            EXPECT_TRUE(log.Painted.empty()) << "repainted with no mark to show";
+            continue;
+        }
+        ASSERT_FALSE(log.Painted.empty());
+        for (const QRect& r : log.Painted) EXPECT_EQ(r, QRect(20, 30, 40, 50)) << "more than the mark repainted";
+    }
+    TWinControl::SetKeyboardCues(false);
+    panel->Widget()->removeEventFilter(&log);
 }
 
 // A word longer than any line is given a place to break every 256 characters, across the runs
