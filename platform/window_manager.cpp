@@ -102,7 +102,9 @@ public:
         // In the property, for a manager that reads the states once, as it takes the window in
         // hand (after the map: after what the toolkit wrote there, in the same stream of requests).
         const xcb_atom_t skip[] = {FSkipTaskbar, FSkipPager};
-        xcb_change_property(FConnection, XCB_PROP_MODE_APPEND, id, FState, XCB_ATOM_ATOM, 32, 2, skip);
+        const xcb_void_cookie_t change = xcb_change_property(FConnection, XCB_PROP_MODE_APPEND, id, FState, XCB_ATOM_ATOM, 32, 2, skip);
+        // Before the map the toolkit writes the states again, merged with these, as it maps it.
+        if (!Mapped) X11::HeardByLayerOnly(id, FState, change);
         // _NET_WM_STATE request: add (1) both states, asked by an application (1).
         if (Mapped) SendToRoot(id, FState, {1, FSkipTaskbar, FSkipPager, 1, 0});
         xcb_flush(FConnection);

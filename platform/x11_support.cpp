@@ -97,6 +97,11 @@ public:
         return items;
     }
 
+    // The event of that change is not handed on (its sequence number, as an event carries it).
+    void HeardByLayerOnly(xcb_window_t window, xcb_atom_t name, xcb_void_cookie_t change) {
+        if (FWatched.count(name)) FLayerOnly[{window, name}] = static_cast<std::uint16_t>(change.sequence);
+    }
+
     // Whether the property can be read without waiting on the server: known, or its answer back.
     bool Ready(xcb_window_t window, xcb_atom_t name) {
         auto known = FKnown.find({window, name});
@@ -120,11 +125,20 @@ public:
         if (type != "xcb_generic_event_t") return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
         switch (event->response_type & ~0x80) {
-        case XCB_PROPERTY_NOTIFY:
-            Hear(reinterpret_cast<xcb_property_notify_event_t*>(event));
-            break;
+        case XCB_PROPERTY_NOTIFY: {
+            auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
+            Hear(notify);
+            // Events come in the order of the requests: the first one heard for the property
+            // after the change was made is that change's, or the change's was lost.
+            const auto layerOnly = FLayerOnly.find({notify->window, notify->atom});
+            if (layerOnly == FLayerOnly.end()) break;
+            const bool ours = layerOnly->second == notify->sequence;
+            FLayerOnly.erase(layerOnly);
+            return ours;
+        }
         case XCB_DESTROY_NOTIFY: {
             const xcb_window_t gone = reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window;
+            std::erase_if(FLayerOnly, [gone](const auto& entry) { return entry.first.first == gone; });
             for (auto it = FKnown.begin(); it != FKnown.end();) {
                 if (it->first.first != gone) {
                     ++it;
@@ -169,6 +183,7 @@ private:
     xcb_connection_t* FConnection;
     std::map<xcb_atom_t, std::pair<xcb_atom_t, std::uint32_t>> FWatched; // name: type, length
     std::map<std::pair<xcb_window_t, xcb_atom_t>, TKnown> FKnown;
+    std::map<std::pair<xcb_window_t, xcb_atom_t>, std::uint16_t> FLayerOnly;
 };
 
 std::unique_ptr<TManagerProperties>& Properties() {
@@ -182,6 +197,10 @@ std::vector<std::uint32_t> ManagerProperty(xcb_window_t window, xcb_atom_t name,
 }
 
 void WatchManagerProperties() { InstallWatcher(Properties()); }
+
+void HeardByLayerOnly(xcb_window_t window, xcb_atom_t name, xcb_void_cookie_t Change) {
+    if (Properties()) Properties()->HeardByLayerOnly(window, name, Change);
+}
 
 void WhenHeard(xcb_window_t window, std::vector<xcb_atom_t> names, std::function<void()> then, int tries) {
     const bool ready = !Properties() || tries <= 0 ||

@@ -47,6 +47,11 @@ std::uint32_t HeardWmState(xcb_window_t window);
 std::vector<std::uint32_t> ManagerProperty(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t Longest);
 // Has the layer hear the X events that change the manager's properties; once, on X only.
 void WatchManagerProperties();
+// The program changed one of those properties of a window it is about to map, by the request
+// Change, and the toolkit writes the property again as it maps the window: the event of the
+// program's change is heard by the layer but not handed on to the toolkit, which would only ask
+// the server for what the program just wrote (a round trip), and asks again at its own change.
+void HeardByLayerOnly(xcb_window_t window, xcb_atom_t name, xcb_void_cookie_t Change);
 // Runs Then once the named properties of the window, asked for as their change was heard, can be
 // read without waiting on the server (at once when they can, or when they are not asked for): it
 // is looked again each millisecond, and after Tries times Then runs all the same.
