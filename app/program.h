@@ -7,11 +7,14 @@
 
 // What the command line asks for. The program takes no arguments of its own beyond --help and
 // --version; of the toolkit's options it accepts those that say where to show it (-display NAME,
-// -platform NAME), and refuses the rest (such as -reverse, which would mirror a layout that has
-// no right-to-left form).
+// -platform NAME) and the session a desktop restores it into (-session ID), with one dash or two
+// and the value after a space or "=", and refuses the rest (such as -reverse, which would mirror a
+// layout that has no right-to-left form).
 struct TCommandLine {
     enum TAction { clRun, clHelp, clVersion, clError } Action = clRun;
     std::string Error; // for clError: what was wrong, for the standard error
+    // For clRun: the toolkit's options as it reads them ("-platform", "xcb", ...).
+    std::vector<std::string> ToolkitArguments;
 };
 TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments);
 

@@ -13,6 +13,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -28,8 +29,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 TApplication* Application = nullptr;
+
+namespace {
+bool SessionBusCanBeFound(int argc, char** argv);
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     // The plain Unix event dispatcher reports "about to block" only once the queue has drained,
@@ -38,7 +49,17 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     std::string platform = PreferredPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
                                              std::getenv("DISPLAY"), argc, argv);
     if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-    FQtApp = std::make_unique<QApplication>(argc, argv);
+    if (!SessionBusCanBeFound(argc, argv)) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    MakeToolkitApplication(argc, argv);
+    // Without a single font every letter is an empty box: the user is told why, once the toolkit
+    // has read the fonts for the first window's texts.
+    QTimer::singleShot(0, [] {
+        // The toolkit lists its generic names (Sans Serif, Monospace) even then: what tells is
+        // that no font is found for the program's own.
+        if (QFontInfo(QApplication::font()).family().isEmpty())
+            std::fprintf(stderr, "%s: no fonts are installed, so no text can be shown (on Debian, install fonts-dejavu-core)\n",
+                         CommandName.c_str());
+    });
     QApplication::setQuitOnLastWindowClosed(false);
     WindowWithdrawal::Install();
     WindowManager::Install();
@@ -50,6 +71,125 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     Screen = FScreen.get();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      [this] { Idle(); });
+}
+
+namespace {
+// The toolkit's messages while its application object is made: kept, and passed on once it is
+// made; a fatal one (it found no display) ends the program with one line of its own instead.
+struct TStartMessages {
+    static inline QtMessageHandler Previous = nullptr;
+    struct TKept {
+        QtMsgType Type;
+        const char* Category; // static in the toolkit: the context's other strings are the caller's
+        QString Message;
+    };
+    static inline std::vector<TKept> Kept;
+    static inline std::string Platform;
+    static inline std::string Display;
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type != QtFatalMsg) {
+            Kept.push_back({type, context.category, message});
+            return;
+        }
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        std::fprintf(stderr, "%s: %s\n", TApplication::CommandName.c_str(),
+                     DisplayUnavailable(Platform, Display.empty() ? std::getenv("DISPLAY") : Display.c_str(), wayland).c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+};
+} // namespace
+
+// Whether D-Bus may find the session bus (for the screen reader's bus among others), or starting
+// one would be hopeless. With no address given and no bus in the user's runtime folder, libdbus
+// looks for a bus that an X session announced, and otherwise starts one, which needs to write
+// under the home folder: where it cannot, the start fails only after a pause of three seconds.
+namespace {
+bool SessionBusCanBeFound(int argc, char** argv) {
+    auto set = [](const char* v) { return v && *v; };
+    if (set(std::getenv("DBUS_SESSION_BUS_ADDRESS"))) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); set(runtime) && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0)
+        return true;
+    const char* home = std::getenv("HOME");
+    if (!set(home)) return true; // libdbus takes the home folder from the user database then
+    for (const char* below : {"/.dbus/session-bus", "/.dbus", ""}) {
+        const std::string path = std::string(home) + below;
+        if (access(path.c_str(), F_OK) == 0) {
+            if (access(path.c_str(), W_OK) == 0) return true;
+            break;
+        }
+    }
+    // A bus an X session announced: the owner of a selection named for the user and the machine.
+    std::string display;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "-display" || std::string_view(argv[i]) == "--display") display = argv[i + 1];
+    if (display.empty() && set(std::getenv("DISPLAY"))) display = std::getenv("DISPLAY");
+    std::string machine;
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"})
+        if (std::FILE* f = std::fopen(file, "r")) {
+            char id[64] = {};
+            if (std::fgets(id, sizeof id, f)) machine = std::string(id).substr(0, std::string(id).find_first_of("\r\n"));
+            std::fclose(f);
+            if (!machine.empty()) break;
+        }
+    const passwd* user = getpwuid(getuid());
+    if (display.empty() || machine.empty() || !user) return false;
+    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+    bool announced = false;
+    if (!xcb_connection_has_error(c)) {
+        const std::string name = std::string("_DBUS_SESSION_BUS_SELECTION_") + user->pw_name + "_" + machine;
+        if (auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr)) {
+            if (atom->atom != XCB_ATOM_NONE)
+                if (auto* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr)) {
+                    announced = owner->owner != XCB_WINDOW_NONE;
+                    std::free(owner);
+                }
+            std::free(atom);
+        }
+    }
+    xcb_disconnect(c);
+    return announced;
+}
+} // namespace
+
+void TApplication::MakeToolkitApplication(int& argc, char** argv) {
+    TStartMessages::Platform.clear();
+    TStartMessages::Display.clear();
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-platform" || arg == "--platform") TStartMessages::Platform = argv[i + 1];
+        if (arg == "-display" || arg == "--display") TStartMessages::Display = argv[i + 1];
+    }
+    if (TStartMessages::Platform.empty()) {
+        const char* qpa = std::getenv("QT_QPA_PLATFORM");
+        TStartMessages::Platform = qpa ? qpa : "";
+    }
+    TStartMessages::Previous = qInstallMessageHandler(TStartMessages::Handle);
+    FQtApp = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(TStartMessages::Previous);
+    for (const TStartMessages::TKept& kept : std::exchange(TStartMessages::Kept, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, kept.Category);
+        if (TStartMessages::Previous)
+            TStartMessages::Previous(kept.Type, context, kept.Message);
+        else
+            qt_message_output(kept.Type, context, kept.Message);
+    }
+}
+
+std::string DisplayUnavailable(const std::string& platform, const char* display, const char* waylandDisplay) {
+    auto set = [](const char* v) { return v && *v; };
+    std::string first = platform.substr(0, platform.find_first_of(":;"));
+    for (char& c : first) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (first.empty() || first == "xcb") {
+        if (!set(display))
+            return "no display to show the windows on (DISPLAY is not set); start the program in a desktop session, "
+                   "or name an X display with -display";
+        return std::string("cannot open the X display \"") + display + "\"; is an X server running there, and may this user use it?";
+    }
+    if (first == "wayland" || first == "wayland-egl")
+        return std::string("cannot connect to the Wayland display \"") + (set(waylandDisplay) ? waylandDisplay : "wayland-0") +
+               "\"; is a Wayland compositor running?";
+    return "the display platform \"" + platform + "\" could not be started";
 }
 
 std::string PreferredPlatform(const char* qpaPlatform, const char* waylandDisplay, const char* display, int argc,

@@ -21,8 +21,11 @@ using TExceptionEvent = TMethod<void(TObject* Sender, const Exception& E)>;
 
 class TApplication : public TComponent {
 public:
-    // Sets up the toolkit; argc and argv must outlive the application object.
+    // Sets up the toolkit; argc and argv must outlive the application object. When the toolkit
+    // cannot start on its display platform (no display, or one that does not answer), the program
+    // says so in one line on the standard error, after CommandName, and ends with status 1.
     TApplication(int& argc, char** argv);
+    static inline std::string CommandName = "hx-octser-setup";
     ~TApplication() override;
     std::string ClassName() const override { return "TApplication"; }
 
@@ -94,6 +97,7 @@ public:
     std::function<int(const std::string& Text, const std::string& Caption, unsigned Flags)> MessageBoxHook;
 
 private:
+    void MakeToolkitApplication(int& argc, char** argv);
     void RegisterCreatedForm(TForm* form);
     void ReportStartFailure(const std::exception& e);
     void Idle();
@@ -122,6 +126,10 @@ extern TApplication* Application;
 // toolkit's own choice.
 std::string PreferredPlatform(const char* qpaPlatform, const char* waylandDisplay, const char* display,
                               int argc, char** argv);
+
+// Why the toolkit could not open a display on the platform (as the program chose or was given it,
+// with the display named by -display or the environment), for the one line the program says.
+std::string DisplayUnavailable(const std::string& platform, const char* display, const char* waylandDisplay);
 
 // The display platform the program would start on when no installed plugin of the toolkit offers
 // it (the toolkit would abort on it); empty when it is there or the toolkit chooses for itself.
