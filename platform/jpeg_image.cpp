@@ -25,12 +25,28 @@ struct TJpegErrorManager {
     jpeg_error_mgr Pub;
     std::jmp_buf Jump;
     int Code;
+    char Text[JMSG_LENGTH_MAX]; // libjpeg's words for it, with the message's own values
 };
 
 void OnJpegError(j_common_ptr cinfo) {
     auto* err = reinterpret_cast<TJpegErrorManager*>(cinfo->err);
     err->Code = cinfo->err->msg_code;
+    cinfo->err->format_message(cinfo, err->Text);
     std::longjmp(err->Jump, 1);
+}
+
+// libjpeg's words for a message the program raises itself, with its values.
+std::string JpegText(int code, std::initializer_list<int> values = {}) {
+    jpeg_error_mgr err;
+    jpeg_common_struct common;
+    std::memset(&common, 0, sizeof common);
+    common.err = jpeg_std_error(&err);
+    err.msg_code = code;
+    int i = 0;
+    for (int v : values) err.msg_parm.i[i++] = v;
+    char text[JMSG_LENGTH_MAX] = {};
+    err.format_message(&common, text);
+    return text;
 }
 
 void OnJpegMessage(j_common_ptr cinfo, int level) {
@@ -74,9 +90,10 @@ void CmykToBgra(std::uint8_t* row, JDIMENSION width, bool inverted) {
 
 // Runs the header read (and optionally the full decode) in a frame with no C++ objects that
 // need destruction, so the jump back is safe.
-int DecodeInto(const std::uint8_t* data, size_t size, int* width, int* height, TBitmap* out) {
+int DecodeInto(const std::uint8_t* data, size_t size, int* width, int* height, TBitmap* out, char* text) {
     jpeg_decompress_struct cinfo;
     TJpegErrorManager err;
+    err.Text[0] = 0;
     std::memset(&cinfo, 0, sizeof cinfo);
     cinfo.err = jpeg_std_error(&err.Pub);
     err.Pub.error_exit = OnJpegError;
@@ -85,6 +102,7 @@ int DecodeInto(const std::uint8_t* data, size_t size, int* width, int* height, T
     err.Code = 0;
     if (setjmp(err.Jump)) {
         jpeg_destroy_decompress(&cinfo);
+        if (text) std::memcpy(text, err.Text, sizeof err.Text);
         return err.Code == 0 ? -1 : err.Code;
     }
     jpeg_create_decompress(&cinfo);
@@ -135,9 +153,17 @@ int DecodeInto(const std::uint8_t* data, size_t size, int* width, int* height, T
 
 void DecodeJPEG(const std::uint8_t* data, size_t size, TBitmap& out) {
     int w = 0, h = 0;
-    if (!data || size == 0) throw EJPEGError(JERR_INPUT_EMPTY);
-    int code = DecodeInto(data, size, &w, &h, &out);
-    if (code != 0) throw EJPEGError(code);
+    if (!data || size == 0) throw EJPEGError(JERR_INPUT_EMPTY, JpegText(JERR_INPUT_EMPTY));
+    char text[JMSG_LENGTH_MAX] = {};
+    const int code = DecodeInto(data, size, &w, &h, &out, text);
+    if (code == 0) return;
+    if (code == JERR_IMAGE_TOO_BIG)
+        throw EJPEGError(code, "the picture is " + std::to_string(w) + " x " + std::to_string(h) +
+                                   " pixels, more than the program decodes (" + std::to_string(TJPEGImage::MaxPixels) +
+                                   " pixels, " + std::to_string(TJPEGImage::MaxSide) + " a side)");
+    // The decoder's own words, or, for what the program found before the decoder did (data too
+    // short for the picture it claims), libjpeg's words for that.
+    throw EJPEGError(code, text[0] ? std::string(text) : code > 0 ? JpegText(code) : std::string());
 }
 
 // ---------------------------------------------------------------- decoding ahead
@@ -211,6 +237,7 @@ void TJPEGImage::LoadFromBytes(std::vector<std::uint8_t> bytes) {
     FBitmap.reset();
     FHeaderRead = false;
     FBroken = false;
+    FFailure = nullptr;
 }
 
 void TJPEGImage::ReadHeader() {
@@ -218,7 +245,7 @@ void TJPEGImage::ReadHeader() {
     FHeaderRead = true;
     if (FData.empty()) return;
     int w = 0, h = 0;
-    if (DecodeInto(FData.data(), FData.size(), &w, &h, nullptr) == 0) {
+    if (DecodeInto(FData.data(), FData.size(), &w, &h, nullptr, nullptr) == 0) {
         FWidth = w;
         FHeight = h;
     }
@@ -245,17 +272,21 @@ const TBitmap& TJPEGImage::Bitmap() {
         FAhead->Decoded.wait();
         if (FAhead->Error) {
             FBroken = true;
+            FFailure = FAhead->Error;
             std::rethrow_exception(FAhead->Error);
         }
         FBitmap = std::move(FAhead->Pixels); // the same bitmap, so work still reading it goes on
     }
     if (!FBitmap) {
-        if (FBroken) throw EJPEGError(JERR_INPUT_EMPTY);
+        // Broken: what was wrong the first time, as it was said then.
+        if (FBroken && FFailure) std::rethrow_exception(FFailure);
+        if (FBroken) throw EJPEGError(JERR_INPUT_EMPTY, JpegText(JERR_INPUT_EMPTY));
         auto bitmap = std::make_unique<TBitmap>();
         try {
             DecodeJPEG(FData.data(), FData.size(), *bitmap);
         } catch (...) {
             FBroken = true;
+            FFailure = std::current_exception();
             throw;
         }
         FBitmap = std::move(bitmap);

@@ -12,10 +12,12 @@
 #include <memory>
 #include <vector>
 
-// A decoder failure; the message reads "JPEG error #N" with libjpeg's message code.
+// A decoder failure; the message reads "JPEG error #N: " with libjpeg's message code and its own
+// words for it ("JPEG error #55: Not a JPEG file: starts with 0x47 0x49").
 class EJPEGError : public Exception {
 public:
-    explicit EJPEGError(int code) : Exception("JPEG error #" + std::to_string(code)), FCode(code) {}
+    EJPEGError(int code, const std::string& text)
+        : Exception("JPEG error #" + std::to_string(code) + (text.empty() ? "" : ": " + text)), FCode(code) {}
     int Code() const { return FCode; }
 
 private:
@@ -83,6 +85,7 @@ private:
     std::vector<std::shared_future<void>> FWork;
     bool FHeaderRead = false;
     bool FBroken = false;
+    std::exception_ptr FFailure; // the error of the decode that found it broken
     int FWidth = 0;
     int FHeight = 0;
 };

@@ -129,24 +129,35 @@ TEST(JpegImage, DamagedStreamsRaiseJpegErrorOnceAndThenDrawNothing) {
     struct Case {
         const char* Name;
         std::vector<std::uint8_t> Data;
+        const char* Says; // libjpeg's words for it, or the program's
     } cases[] = {
-        {"truncated in the middle", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
-        {"header only", std::vector<std::uint8_t>(good.begin(), good.begin() + 700)},
-        {"start marker only", {0xFF, 0xD8}},
-        {"not a JPEG", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}},
-        {"damaged entropy data", flipped},
+        {"truncated in the middle", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)),
+         "Premature end of JPEG file"},
+        {"header only", std::vector<std::uint8_t>(good.begin(), good.begin() + 700), "Premature end of JPEG file"},
+        {"start marker only", {0xFF, 0xD8}, "Premature end of JPEG file"},
+        {"not a JPEG", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "Not a JPEG file: starts with 0x47 0x49"},
+        {"damaged entropy data", flipped, "Corrupt JPEG data"},
     };
     for (const Case& c : cases) {
         TJPEGImage image;
         image.LoadFromBytes(c.Data);
+        std::string first;
         try {
             image.Bitmap();
             ADD_FAILURE() << c.Name << ": no error";
         } catch (const EJPEGError& e) {
-            EXPECT_EQ(e.Message(), "JPEG error #" + std::to_string(e.Code())) << c.Name;
+            first = e.Message();
+            EXPECT_EQ(first.rfind("JPEG error #" + std::to_string(e.Code()) + ": ", 0), 0u) << c.Name << ": " << first;
+            EXPECT_NE(first.find(c.Says), std::string::npos) << c.Name << ": " << first;
             EXPECT_GT(e.Code(), 0) << c.Name;
         }
         EXPECT_TRUE(image.Broken()) << c.Name;
+        // Asked again, the picture says what was wrong the first time.
+        try {
+            image.Bitmap();
+        } catch (const EJPEGError& e) {
+            EXPECT_EQ(e.Message(), first) << c.Name;
+        }
     }
 }
 
@@ -291,13 +302,18 @@ TEST(JpegImage, PicturesPastTheBoundsAreRefusedBeforeTheirMemoryIsTaken) {
             ADD_FAILURE() << c.Name << " decoded";
         } catch (const EJPEGError& e) {
             EXPECT_EQ(e.Code(), c.Code) << c.Name;
+            if (c.Code == JERR_IMAGE_TOO_BIG)
+                EXPECT_NE(e.Message().find(": the picture is " + std::to_string(c.Width) + " x " + std::to_string(c.Height) +
+                                           " pixels, more than the program decodes"),
+                          std::string::npos)
+                    << e.Message();
         }
         EXPECT_TRUE(image.Broken()) << c.Name;
     }
 }
 
 // Decoding ahead on a worker gives what decoding at the first draw gives: the same pixels, or the
-// same error (then once only, and the work waiting for the pixels does not run). Work given the
+// same error (the same again when asked again, and the work waiting for the pixels does not run). Work given the
 // pixels reads them on a worker; switched off, neither is done and the picture decodes when asked.
 TEST(JpegImage, DecodingAheadGivesWhatDecodingThereAndThenWould) {
     const std::vector<std::uint8_t> good = EmbeddedJpeg();
@@ -327,7 +343,7 @@ TEST(JpegImage, DecodingAheadGivesWhatDecodingThereAndThenWould) {
             if (code != 0) {
                 EXPECT_TRUE(early.Broken());
                 EXPECT_EQ(rowsSeen, -1) << "work ran on a damaged picture";
-                EXPECT_EQ(decodeOrCode(early, got), JERR_INPUT_EMPTY) << "the error is reported once";
+                EXPECT_EQ(decodeOrCode(early, got), code) << "asked again, the picture tells the same error";
                 continue;
             }
             EXPECT_EQ(rowsSeen, ahead ? 561 : -1);
