@@ -117,6 +117,7 @@ private:
         TObjectRecord rec;
         rec.Line = FLine;
         std::string keyword = IsIdentStart(Peek()) ? Ident(false) : std::string();
+        FailOnInheritedObject(keyword);
         if (keyword != "object") Fail("'object' expected");
         SkipBlanks();
         rec.Name = Ident(false);
@@ -142,6 +143,7 @@ private:
                 EndOfLine();
                 break;
             }
+            FailOnInheritedObject(word);
             if (word == "object") {
                 FPos = save;
                 begin();
@@ -167,6 +169,16 @@ private:
         if (Sink) Sink->End();
         --FDepth;
         return rec;
+    }
+
+    // Form files may also hold objects that take their parts from another form's description,
+    // which a description read alone cannot have.
+    void FailOnInheritedObject(const std::string& keyword) const {
+        for (const char* other : {"inherited", "inline"})
+            if (SameText(keyword, other))
+                Fail(std::string("'") + other +
+                     "' objects are not supported (they take their parts from another form's description); "
+                     "each object must be written out whole, as 'object'");
     }
 
     void EndOfLine() {
@@ -213,6 +225,8 @@ private:
                     ++FPos;
                     break;
                 }
+                if (IsDigit(Peek()) || Peek() == '-' || Peek() == '+' || Peek() == '$')
+                    Fail("lists of numbers (such as '( 64 64 )') are not supported; a list in '(' and ')' holds strings");
                 if (Peek() != '\'' && Peek() != '#') Fail("string expected in a list");
                 v.Items.push_back(ParseStringExpr());
             }
@@ -244,6 +258,8 @@ private:
                 }
             }
             if (high >= 0) Fail("binary data has an odd number of hexadecimal digits");
+        } else if (c == '<') {
+            Fail("collections (items in '<' and '>') are not supported");
         } else {
             Fail("malformed value");
         }

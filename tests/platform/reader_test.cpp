@@ -339,9 +339,21 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NegativePositionFarOff",
                 "object Root: TProbeRoot\n  object P: TPanel\n    Top = -2147483648\n  end\nend\n",
                 "TEST, line 3: a position of -2147483648 pixels is farther"},
+        // What form files may hold but a description cannot is named, not taken for a fault.
+        Refusal{"Collection",
+                "object Root: TProbeRoot\n  object A: TProbe\n    Data = <\n      item\n      end>\n  end\nend\n",
+                "TEST, line 3: collections (items in '<' and '>') are not supported"},
+        Refusal{"NumberList", "object Root: TProbeRoot\n  object A: TProbe\n    Lines = (\n      64\n      64)\n  end\nend\n",
+                "TEST, line 4: lists of numbers (such as '( 64 64 )') are not supported"},
+        Refusal{"InheritedRoot", "inherited Root: TProbeRoot\nend\n",
+                "TEST, line 1: 'inherited' objects are not supported (they take their parts from another form's description)"},
+        Refusal{"InlineChild", "object Root: TProbeRoot\n  inline A: TProbe\n  end\nend\n",
+                "TEST, line 2: 'inline' objects are not supported"},
+        Refusal{"InheritedChild", "object Root: TProbeRoot\n  inherited A: TProbe\n  end\nend\n",
+                "TEST, line 2: 'inherited' objects are not supported"},
         Refusal{"PictureTextInsteadOfData",
                 "object Root: TProbeRoot\n  object A: TProbe\n    Data = <board.jpg>\n  end\nend\n",
-                "TEST, line 3: malformed value"}),
+                "TEST, line 3: collections (items in '<' and '>') are not supported"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.Name); });
 
 TEST_F(ReaderTest, SizesAndPositionsAtTheirLimitsAreRead) {
