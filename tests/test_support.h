@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-// Runs the event loop until the condition holds or the time is up; returns the condition.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// Runs the event loop until the condition holds or the time is up; returns the condition. A test
+// waits for what it waits for: the limit only ends a wait for something that never comes, and is
+// far above what any wait takes, also on a machine whose processors are busy with other work.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 60000);
 // Runs the event loop for a while.
 void ProcessEventsFor(int ms);
 

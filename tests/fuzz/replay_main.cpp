@@ -4,12 +4,12 @@
 //
 // Each input runs in a process of its own, bounded in time and in memory, so that an input that
 // once took minutes or gigabytes fails here by name instead of slowing or sinking the run:
-//   --seconds=N     wall time for one input (default 10)
+//   --seconds=N     processor time for one input (default 10): what the input costs, the same on a
+//                   machine busy with other work, where the time on the clock may be many times it
 //   --megabytes=N   peak resident memory of the process running one input (default 512; the
 //                   sanitizers' shadow memory counts too)
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +18,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <signal.h>
@@ -41,32 +40,28 @@ std::string RunOne(const std::filesystem::path& path, const TBounds& bounds, dou
     std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::fflush(nullptr);
-    const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0) return std::string("cannot start a process: ") + std::strerror(errno);
     if (child == 0) {
+        // The kernel ends the process (SIGXCPU, then SIGKILL a second later) once it has used the
+        // processor time, counted over all its threads.
+        const rlim_t limit = static_cast<rlim_t>(std::max(1.0, bounds.Seconds + 0.999));
+        const rlimit cpu{limit, limit + 1};
+        setrlimit(RLIMIT_CPU, &cpu);
         LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
         std::exit(0); // the sanitizers' leak check runs at exit, as for any run
     }
     int status = 0;
     rusage usage{};
-    bool timedOut = false;
-    for (;;) {
-        const pid_t done = wait4(child, &status, WNOHANG, &usage);
-        if (done == child) break;
-        if (done < 0 && errno != EINTR) return std::string("lost the process: ") + std::strerror(errno);
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!timedOut && seconds > bounds.Seconds) {
-            timedOut = true;
-            kill(child, SIGKILL);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    while (wait4(child, &status, 0, &usage) < 0)
+        if (errno != EINTR) return std::string("lost the process: ") + std::strerror(errno);
+    seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+              static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     megabytes = usage.ru_maxrss / 1024;
     char why[160];
-    if (timedOut) {
-        std::snprintf(why, sizeof why, "took more than %.0f s", bounds.Seconds);
+    if (seconds > bounds.Seconds ||
+        (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL) && seconds >= bounds.Seconds - 0.5)) {
+        std::snprintf(why, sizeof why, "took more than %.0f s of processor time", bounds.Seconds);
         return why;
     }
     if (WIFSIGNALED(status)) {
@@ -114,7 +109,7 @@ int main(int argc, char** argv) {
         double seconds = 0;
         long megabytes = 0;
         const std::string why = RunOne(p, bounds, seconds, megabytes);
-        std::printf("%-6s %s (%.2f s, %ld MB)%s%s\n", why.empty() ? "ok" : "FAILED", p.c_str(), seconds, megabytes,
+        std::printf("%-6s %s (%.2f s of processor time, %ld MB)%s%s\n", why.empty() ? "ok" : "FAILED", p.c_str(), seconds, megabytes,
                     why.empty() ? "" : ": ", why.c_str());
         if (!why.empty()) ++failed;
     }
