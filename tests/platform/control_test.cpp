@@ -123,6 +123,15 @@ TEST(PanelBorder, SingleBorderFramesThePanel) {
     EXPECT_THROW(panel->SetBorderStyle(bsDialog), Exception);
 }
 
+// The form at 300 x 200 pixels, and a panel filling it.
+TPanel* PanelFilling(TForm& form) {
+    form.SetBounds(100, 100, 300, 200);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(0, 0, 300, 200);
+    return panel;
+}
+
 class TPopupProbe : public TObject {
 public:
     int Popups = 0;
@@ -133,10 +142,7 @@ public:
 // the menu of the control with the focus; a menu that goes is forgotten by its controls.
 TEST(PopupMenus, ARightClickOrTheMenuKeyShowsTheMenuOfTheControlOrItsParent) {
     TForm form(nullptr);
-    form.SetBounds(100, 100, 300, 200);
-    auto* panel = new TPanel(&form);
-    panel->SetParent(&form);
-    panel->SetBounds(0, 0, 300, 200);
+    TPanel* panel = PanelFilling(form);
     auto* inner = new TGraphicControl(&form);
     inner->SetParent(panel);
     inner->SetBounds(20, 20, 40, 40);
@@ -206,10 +212,7 @@ public:
 // the keyboard is in use and so the mark is shown.
 TEST(FocusMark, TheKeyboardLeavingAndComingBackRepaintsOnlyTheFocusMark) {
     TForm form(nullptr);
-    form.SetBounds(100, 100, 300, 200);
-    auto* panel = new TPanel(&form);
-    panel->SetParent(&form);
-    panel->SetBounds(0, 0, 300, 200);
+    TPanel* panel = PanelFilling(form);
     auto* spot = new TFocusableSpot(&form);
     spot->SetParent(panel);
     spot->SetBounds(20, 30, 40, 50);
