@@ -78,29 +78,32 @@ TGeneratedBoard GenerateBoard(int N, int Scale, int WindowWidth, int WindowHeigh
     N = std::min(N, perRow * rows);
     const THighlightType kinds[] = {htSettings, htOptions, htCalibration};
     int made = 0, title = 0;
+    // The groups so far, so that each circle's count of components is had without going over all
+    // the circles before it (DescriptionComponents, kept up as the circles are added).
+    std::set<std::pair<std::string, int>> groups;
+    auto add = [&](TGeneratedCircle circle) {
+        const bool newGroup = groups.insert({circle.Title, static_cast<int>(circle.Kind)}).second;
+        if (4 + static_cast<int>(board.Circles.size() + 1 + groups.size()) > MaxDescriptionComponents) {
+            if (newGroup) groups.erase({circle.Title, static_cast<int>(circle.Kind)});
+            return false;
+        }
+        board.Circles.push_back(std::move(circle));
+        ++made;
+        return true;
+    };
     for (int i = 0; made < N && i < perRow * rows; ++i) {
         const int x = 4 + (i % perRow) * step, y = 4 + (i / perRow) * (size + 10);
         const bool secondMember = i % 5 == 4 && made > 0;
         if (!secondMember) ++title;
         // A second member keeps the title and kind of the circle before it.
         const THighlightType kind = secondMember ? board.Circles.back().Kind : kinds[i % 3];
-        board.Circles.push_back({"Circle" + std::to_string(made + 1),
-                                 secondMember ? board.Circles.back().Title : "Part " + std::to_string(title), kind,
-                                 Bounds(x, y, size, size)});
-        ++made;
-        if (DescriptionComponents(board) > MaxDescriptionComponents) {
-            board.Circles.pop_back();
+        if (!add({"Circle" + std::to_string(made + 1), secondMember ? board.Circles.back().Title : "Part " + std::to_string(title),
+                  kind, Bounds(x, y, size, size)}))
             break;
-        }
-        if (Overlapping && i % 7 == 3 && made < N && size >= 16) {
-            board.Circles.push_back({"Pin" + std::to_string(made + 1), "Pin of part " + std::to_string(title), kind,
-                                     Bounds(x + size * 3 / 8, y + size * 5 / 8, size / 4, size / 4)});
-            ++made;
-            if (DescriptionComponents(board) > MaxDescriptionComponents) {
-                board.Circles.pop_back();
-                break;
-            }
-        }
+        if (Overlapping && i % 7 == 3 && made < N && size >= 16 &&
+            !add({"Pin" + std::to_string(made + 1), "Pin of part " + std::to_string(title), kind,
+                  Bounds(x + size * 3 / 8, y + size * 5 / 8, size / 4, size / 4)}))
+            break;
     }
     return board;
 }
