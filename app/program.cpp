@@ -107,12 +107,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& Arguments) {
 }
 
 int RunSetupProgram(int argc, char** argv, const std::function<void()>& applicationCreated) {
-    const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     if (std::optional<int> answered = AnswerCommandLine(line)) return *answered;
     // The toolkit is given its options as it reads them: "-name value".
     std::vector<char*> toolkitArgv{argc > 0 ? argv[0] : const_cast<char*>("hx-octser-setup")};
-    std::vector<std::string> toolkitArguments = line.ToolkitArguments;
-    for (std::string& arg : toolkitArguments) toolkitArgv.push_back(arg.data());
+    for (std::string& arg : line.ToolkitArguments) toolkitArgv.push_back(arg.data());
     toolkitArgv.push_back(nullptr);
     argc = static_cast<int>(toolkitArgv.size()) - 1;
     argv = toolkitArgv.data();

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <pwd.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -39,8 +40,98 @@
 TApplication* Application = nullptr;
 
 namespace {
-bool SessionBusCanBeFound(int argc, char** argv);
+bool IsSet(const char* v) { return v && *v; }
+
+// The value given to the toolkit's option on the command line ("-name value" or "--name value";
+// the last, when it is given twice), or null.
+const char* OptionValue(int argc, char** argv, const std::string& name) {
+    const std::string one = "-" + name, two = "--" + name;
+    const char* value = nullptr;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (argv[i] == one || argv[i] == two) value = argv[i + 1];
+    return value;
+}
+
+// A platform as the toolkit looks it up: the first of a list, without its options, in lower case.
+std::string PlatformName(const std::string& platform) {
+    std::string first = platform.substr(0, platform.find_first_of(":;"));
+    for (char& c : first) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return first;
+}
+
+// The toolkit's messages while its application object is made: kept, and passed on once it is
+// made; a fatal one (it found no display) ends the program with one line of its own instead.
+struct TStartMessages {
+    static inline QtMessageHandler Previous = nullptr;
+    struct TKept {
+        QtMsgType Type;
+        const char* Category; // static in the toolkit: the context's other strings are the caller's
+        QString Message;
+    };
+    static inline std::vector<TKept> Kept;
+    static inline std::string Platform;
+    static inline std::string Display;
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type != QtFatalMsg) {
+            Kept.push_back({type, context.category, message});
+            return;
+        }
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        std::fprintf(stderr, "%s: %s\n", TApplication::CommandName.c_str(),
+                     DisplayUnavailable(Platform, Display.empty() ? std::getenv("DISPLAY") : Display.c_str(), wayland).c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+};
+
+// Whether D-Bus may find the session bus (for the screen reader's bus among others), or starting
+// one would be hopeless. With no address given and no bus in the user's runtime folder, libdbus
+// looks for a bus that an X session announced, and otherwise starts one, which needs to write
+// under the home folder: where it cannot, the start fails only after a pause of three seconds.
+bool SessionBusCanBeFound(int argc, char** argv) {
+    if (IsSet(std::getenv("DBUS_SESSION_BUS_ADDRESS"))) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); IsSet(runtime) && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0)
+        return true;
+    const char* home = std::getenv("HOME");
+    if (!IsSet(home)) return true; // libdbus takes the home folder from the user database then
+    for (const char* below : {"/.dbus/session-bus", "/.dbus", ""}) {
+        const std::string path = std::string(home) + below;
+        if (access(path.c_str(), F_OK) == 0) {
+            if (access(path.c_str(), W_OK) == 0) return true;
+            break;
+        }
+    }
+    // A bus an X session announced: the owner of a selection named for the user and the machine.
+    const char* given = OptionValue(argc, argv, "display");
+    const std::string display = given ? given : IsSet(std::getenv("DISPLAY")) ? std::getenv("DISPLAY") : "";
+    std::string machine;
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"})
+        if (std::FILE* f = std::fopen(file, "r")) {
+            char id[64] = {};
+            if (std::fgets(id, sizeof id, f)) machine.assign(id, std::strcspn(id, "\r\n"));
+            std::fclose(f);
+            if (!machine.empty()) break;
+        }
+    const passwd* user = getpwuid(getuid());
+    if (display.empty() || machine.empty() || !user) return false;
+    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+    bool announced = false;
+    if (!xcb_connection_has_error(c)) {
+        const std::string name = std::string("_DBUS_SESSION_BUS_SELECTION_") + user->pw_name + "_" + machine;
+        if (auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr)) {
+            if (atom->atom != XCB_ATOM_NONE)
+                if (auto* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr)) {
+                    announced = owner->owner != XCB_WINDOW_NONE;
+                    std::free(owner);
+                }
+            std::free(atom);
+        }
+    }
+    xcb_disconnect(c);
+    return announced;
+}
 } // namespace
+
 
 TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     // The plain Unix event dispatcher reports "about to block" only once the queue has drained,
@@ -73,97 +164,12 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
                      [this] { Idle(); });
 }
 
-namespace {
-// The toolkit's messages while its application object is made: kept, and passed on once it is
-// made; a fatal one (it found no display) ends the program with one line of its own instead.
-struct TStartMessages {
-    static inline QtMessageHandler Previous = nullptr;
-    struct TKept {
-        QtMsgType Type;
-        const char* Category; // static in the toolkit: the context's other strings are the caller's
-        QString Message;
-    };
-    static inline std::vector<TKept> Kept;
-    static inline std::string Platform;
-    static inline std::string Display;
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (type != QtFatalMsg) {
-            Kept.push_back({type, context.category, message});
-            return;
-        }
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        std::fprintf(stderr, "%s: %s\n", TApplication::CommandName.c_str(),
-                     DisplayUnavailable(Platform, Display.empty() ? std::getenv("DISPLAY") : Display.c_str(), wayland).c_str());
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-};
-} // namespace
-
-// Whether D-Bus may find the session bus (for the screen reader's bus among others), or starting
-// one would be hopeless. With no address given and no bus in the user's runtime folder, libdbus
-// looks for a bus that an X session announced, and otherwise starts one, which needs to write
-// under the home folder: where it cannot, the start fails only after a pause of three seconds.
-namespace {
-bool SessionBusCanBeFound(int argc, char** argv) {
-    auto set = [](const char* v) { return v && *v; };
-    if (set(std::getenv("DBUS_SESSION_BUS_ADDRESS"))) return true;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); set(runtime) && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0)
-        return true;
-    const char* home = std::getenv("HOME");
-    if (!set(home)) return true; // libdbus takes the home folder from the user database then
-    for (const char* below : {"/.dbus/session-bus", "/.dbus", ""}) {
-        const std::string path = std::string(home) + below;
-        if (access(path.c_str(), F_OK) == 0) {
-            if (access(path.c_str(), W_OK) == 0) return true;
-            break;
-        }
-    }
-    // A bus an X session announced: the owner of a selection named for the user and the machine.
-    std::string display;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string_view(argv[i]) == "-display" || std::string_view(argv[i]) == "--display") display = argv[i + 1];
-    if (display.empty() && set(std::getenv("DISPLAY"))) display = std::getenv("DISPLAY");
-    std::string machine;
-    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"})
-        if (std::FILE* f = std::fopen(file, "r")) {
-            char id[64] = {};
-            if (std::fgets(id, sizeof id, f)) machine = std::string(id).substr(0, std::string(id).find_first_of("\r\n"));
-            std::fclose(f);
-            if (!machine.empty()) break;
-        }
-    const passwd* user = getpwuid(getuid());
-    if (display.empty() || machine.empty() || !user) return false;
-    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
-    bool announced = false;
-    if (!xcb_connection_has_error(c)) {
-        const std::string name = std::string("_DBUS_SESSION_BUS_SELECTION_") + user->pw_name + "_" + machine;
-        if (auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr)) {
-            if (atom->atom != XCB_ATOM_NONE)
-                if (auto* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr)) {
-                    announced = owner->owner != XCB_WINDOW_NONE;
-                    std::free(owner);
-                }
-            std::free(atom);
-        }
-    }
-    xcb_disconnect(c);
-    return announced;
-}
-} // namespace
-
 void TApplication::MakeToolkitApplication(int& argc, char** argv) {
-    TStartMessages::Platform.clear();
-    TStartMessages::Display.clear();
-    for (int i = 1; i + 1 < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "-platform" || arg == "--platform") TStartMessages::Platform = argv[i + 1];
-        if (arg == "-display" || arg == "--display") TStartMessages::Display = argv[i + 1];
-    }
-    if (TStartMessages::Platform.empty()) {
-        const char* qpa = std::getenv("QT_QPA_PLATFORM");
-        TStartMessages::Platform = qpa ? qpa : "";
-    }
+    const char* platform = OptionValue(argc, argv, "platform");
+    if (!platform) platform = std::getenv("QT_QPA_PLATFORM");
+    const char* display = OptionValue(argc, argv, "display");
+    TStartMessages::Platform = platform ? platform : "";
+    TStartMessages::Display = display ? display : "";
     TStartMessages::Previous = qInstallMessageHandler(TStartMessages::Handle);
     FQtApp = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(TStartMessages::Previous);
@@ -177,45 +183,39 @@ void TApplication::MakeToolkitApplication(int& argc, char** argv) {
 }
 
 std::string DisplayUnavailable(const std::string& platform, const char* display, const char* waylandDisplay) {
-    auto set = [](const char* v) { return v && *v; };
-    std::string first = platform.substr(0, platform.find_first_of(":;"));
-    for (char& c : first) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string first = PlatformName(platform);
     if (first.empty() || first == "xcb") {
-        if (!set(display))
+        if (!IsSet(display))
             return "no display to show the windows on (DISPLAY is not set); start the program in a desktop session, "
                    "or name an X display with -display";
         return std::string("cannot open the X display \"") + display + "\"; is an X server running there, and may this user use it?";
     }
     if (first == "wayland" || first == "wayland-egl")
-        return std::string("cannot connect to the Wayland display \"") + (set(waylandDisplay) ? waylandDisplay : "wayland-0") +
+        return std::string("cannot connect to the Wayland display \"") + (IsSet(waylandDisplay) ? waylandDisplay : "wayland-0") +
                "\"; is a Wayland compositor running?";
     return "the display platform \"" + platform + "\" could not be started";
 }
 
 std::string PreferredPlatform(const char* qpaPlatform, const char* waylandDisplay, const char* display, int argc,
                               char** argv) {
-    auto set = [](const char* v) { return v && *v; };
-    if (set(qpaPlatform)) return {};
+    if (IsSet(qpaPlatform)) return {};
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform") return {};
-    if (set(waylandDisplay)) return set(display) ? "xcb" : "wayland";
+    if (IsSet(waylandDisplay)) return IsSet(display) ? "xcb" : "wayland";
     return {};
 }
 
 std::string UnavailablePlatform(int argc, char** argv) {
-    std::string chosen;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform") chosen = argv[i + 1];
+    const char* given = OptionValue(argc, argv, "platform");
+    std::string chosen = given ? given : "";
     if (chosen.empty()) {
         const char* qpa = std::getenv("QT_QPA_PLATFORM");
-        chosen = qpa && *qpa ? qpa : PreferredPlatform(nullptr, std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"),
-                                                       argc, argv);
+        chosen = IsSet(qpa) ? qpa : PreferredPlatform(nullptr, std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"), argc, argv);
     }
     // The toolkit's own choice, or first in the list one of the platforms whose plugins every
     // installation of the GUI library has (with or without options after a colon): nothing to look
     // for, and no plugin files read at start.
-    std::string first = chosen.substr(0, chosen.find_first_of(":;"));
-    for (char& c : first) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string first = PlatformName(chosen);
     if (chosen.empty() || first == "xcb" || first == "offscreen" || first == "minimal") return {};
     // The platforms the installed plugins offer, read from their metadata without loading them.
     QStringList offered;

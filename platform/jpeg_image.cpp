@@ -35,15 +35,13 @@ void OnJpegError(j_common_ptr cinfo) {
     std::longjmp(err->Jump, 1);
 }
 
-// libjpeg's words for a message the program raises itself, with its values.
-std::string JpegText(int code, std::initializer_list<int> values = {}) {
+// libjpeg's words for a message the program raises itself (one without values).
+std::string JpegText(int code) {
     jpeg_error_mgr err;
     jpeg_common_struct common;
     std::memset(&common, 0, sizeof common);
     common.err = jpeg_std_error(&err);
     err.msg_code = code;
-    int i = 0;
-    for (int v : values) err.msg_parm.i[i++] = v;
     char text[JMSG_LENGTH_MAX] = {};
     err.format_message(&common, text);
     return text;

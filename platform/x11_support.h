@@ -38,9 +38,8 @@ std::uint32_t WmState(xcb_window_t window);
 std::uint32_t HeardWmState(xcb_window_t window);
 
 // The window manager's word on the program's own windows (_NET_WM_STATE, _NET_FRAME_EXTENTS and
-// WM_STATE)
-// as the X server's events have told it so far: each is asked for as soon as its change is heard,
-// so that its value is back by the time the program reads it, and kept until the next change.
+// WM_STATE) as the X server's events have told it so far: each is asked for as soon as its change
+// is heard, so that its value is back by the time the program reads it, and kept until the next change.
 // Reading one so seldom waits on the server. Any other property, or a window not the program's, is
 // read from the server. A loop that waits for the manager to set one, or a change made from what
 // the manager has set, reads it with Property instead, as it must see the server's latest.
