@@ -1,7 +1,6 @@
 #include "accessibility.h"
 
-#include "application.h"
-#include "form.h"
+#include "exception.h"
 #include "peers.h"
 #include "qt_util.h"
 #include "win_control.h"
@@ -294,19 +293,23 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 };
 
-// The window of a form: named by its caption, a window or a dialog as the form says.
-class TFormAccessible : public QAccessibleWidget {
+// The top-level window of a control (a form's): named by its caption, a window or a dialog as the
+// control says.
+class TTopLevelAccessible : public QAccessibleWidget {
 public:
-    explicit TFormAccessible(TFormWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
-    TForm* Form() const { return static_cast<TFormWindow*>(widget())->Form(); }
+    TTopLevelAccessible(QWidget* window, TControl* control)
+        : QAccessibleWidget(window, QAccessible::Window), FControl(control) {}
 
-    QAccessible::Role role() const override { return RoleFor(Form()->AccessibleRole(), QAccessible::Window); }
+    QAccessible::Role role() const override { return RoleFor(FControl->AccessibleRole(), QAccessible::Window); }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return ToQString(Form()->AccessibleName());
-        if (t == QAccessible::Description && !Form()->AccessibleDescription().empty())
-            return ToQString(Form()->AccessibleDescription());
+        if (t == QAccessible::Name) return ToQString(FControl->AccessibleName());
+        if (t == QAccessible::Description && !FControl->AccessibleDescription().empty())
+            return ToQString(FControl->AccessibleDescription());
         return QAccessibleWidget::text(t);
     }
+
+private:
+    TControl* FControl;
 };
 
 // A combo box named by a name of its own, when it has one; its current text is its value. (Qt
@@ -359,7 +362,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     if (className == QLatin1String("QWidget")) {
         if (auto* peer = dynamic_cast<TWidgetPeer*>(object)) return new TPeerAccessible(peer);
-        if (auto* window = dynamic_cast<TFormWindow*>(object)) return new TFormAccessible(window);
+        auto* widget = static_cast<QWidget*>(object);
+        if (TControl* control = ControlOf(object); control && widget->isWindow())
+            return new TTopLevelAccessible(widget, control);
     }
     if (className == QLatin1String("QStatusBar") && ControlOf(object))
         return new TStatusBarAccessible(static_cast<QWidget*>(object));

@@ -3,7 +3,7 @@
 #include "accessibility.h"
 #include "form.h"
 #include "held_keys.h"
-#include "peers.h"
+#include "form_window.h"
 #include "win_control.h"
 #include "qt_util.h"
 #include "screen.h"
@@ -158,6 +158,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     TWinControl::WatchKeyboardCues();
     HeldKeys::Install();
     Application = this;
+    ApplicationHandleException = [](TObject* Sender) noexcept { Application->HandleException(Sender); };
     FScreen = std::make_unique<TScreen>(nullptr);
     Screen = FScreen.get();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
@@ -237,6 +238,7 @@ TApplication::~TApplication() {
     DestroyComponents(); // the forms, while the toolkit still runs
     Screen = nullptr;
     FScreen.reset();
+    ApplicationHandleException = nullptr;
     Application = nullptr;
     FIdleWake.reset();
     FQtApp.reset();

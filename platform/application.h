@@ -134,14 +134,3 @@ std::string DisplayUnavailable(const std::string& platform, const char* display,
 // The display platform the program would start on when no installed plugin of the toolkit offers
 // it (the toolkit would abort on it); empty when it is there or the toolkit chooses for itself.
 std::string UnavailablePlatform(int argc, char** argv);
-
-// Runs f and hands any exception to the standard exception report: the one rule at every place
-// where the toolkit calls into the program.
-template <typename F>
-void Protected(TObject* Sender, F&& f) noexcept {
-    try {
-        f();
-    } catch (...) {
-        if (Application) Application->HandleException(Sender);
-    }
-}

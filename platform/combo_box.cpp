@@ -1,6 +1,6 @@
 #include "combo_box.h"
 
-#include "application.h"
+#include "exception.h"
 #include "qt_util.h"
 
 #include <QComboBox>

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+void (*ApplicationHandleException)(TObject* Sender) noexcept = nullptr;
+
 bool SameText(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));

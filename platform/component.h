@@ -56,6 +56,10 @@ public:
 
     // Called once the whole description has been read and every reference resolved.
     virtual void Loaded();
+    // Puts a component read inside another's block where that block holds it: a control on its
+    // container, a menu item into its menu. Throws EReadError when the other cannot hold it; a
+    // component of any other kind is only owned, and ignores the block it was read in.
+    virtual void SetParentComponent(TComponent& AParent) {}
 
     // Looks up a handler that a description may bind by name; empty when there is none.
     virtual std::any MethodAddress(const std::string& AName);

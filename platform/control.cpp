@@ -1,7 +1,7 @@
 #include "control.h"
 
 #include "accessibility.h"
-#include "application.h"
+#include "exception.h"
 #include "menus.h"
 #include "win_control.h"
 
@@ -42,6 +42,12 @@ void TControl::SetAccessibleName(const std::string& v) {
 }
 
 void TControl::AccessibleChanged(TAccessibleChange What) { Accessibility::Changed(this, What); }
+
+void TControl::SetParentComponent(TComponent& AParent) {
+    auto* container = dynamic_cast<TWinControl*>(&AParent);
+    if (!container) throw EReadError(MessageName(AParent.Name()) + " cannot hold the control " + MessageName(Name()));
+    SetParent(container);
+}
 
 void TControl::SetParent(TWinControl* AParent) {
     if (AParent == FParent) return;

@@ -48,6 +48,7 @@ public:
     // --- parent and stacking
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* AParent);
+    void SetParentComponent(TComponent& AParent) override;
     // Moves the control to the end of its parent's list, in front of its siblings of the same kind.
     void BringToFront();
     void SendToBack();

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+class TObject;
+
 // A name or other text from outside the program, as a message quotes it: cut to its first 64
 // bytes (never inside a UTF-8 character) with "..." after them, so that a long name in a damaged
 // file makes no message longer than a reader can take in.
@@ -40,3 +42,19 @@ class EListError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// The standard report of an exception that reached a place where the toolkit called into the
+// program, set by the application while it exists; it is called from a catch block and never
+// throws. The controls hand their exceptions to it without knowing the application.
+extern void (*ApplicationHandleException)(TObject* Sender) noexcept;
+
+// Runs f and hands any exception to the standard exception report: the one rule at every place
+// where the toolkit calls into the program. With no report set, the exception is dropped.
+template <typename F>
+void Protected(TObject* Sender, F&& f) noexcept {
+    try {
+        f();
+    } catch (...) {
+        if (ApplicationHandleException) ApplicationHandleException(Sender);
+    }
+}

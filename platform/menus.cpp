@@ -1,6 +1,5 @@
 #include "menus.h"
 
-#include "application.h"
 #include "control.h"
 #include "exception.h"
 #include "qt_util.h"
@@ -157,6 +156,15 @@ void TMenuItem::Insert(int Index, TMenuItem* Item) {
     if (!container) return;
     QAction* before = Index + 1 < Count() ? FItems[static_cast<size_t>(Index) + 1]->FAction : nullptr;
     container->insertAction(before, Item->FAction);
+}
+
+void TMenuItem::SetParentComponent(TComponent& AParent) {
+    if (auto* menu = dynamic_cast<TMenu*>(&AParent))
+        menu->Items()->Add(this);
+    else if (auto* item = dynamic_cast<TMenuItem*>(&AParent))
+        item->Add(this);
+    else
+        throw EReadError("menu item " + MessageName(Name()) + " must be inside a menu");
 }
 
 void TMenuItem::Remove(TMenuItem* Item) {

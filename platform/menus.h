@@ -37,6 +37,8 @@ public:
     void Add(TMenuItem* Item);
     void Insert(int Index, TMenuItem* Item);
     void Remove(TMenuItem* Item);
+    // Read inside a menu or another item, the item becomes its last sub-item.
+    void SetParentComponent(TComponent& AParent) override;
 
     TNotifyEvent OnClick;
     // Raises OnClick, as choosing the item does.

@@ -1,10 +1,7 @@
 #include "reader.h"
 
 #include "class_registry.h"
-#include "control.h"
 #include "exception.h"
-#include "menus.h"
-#include "win_control.h"
 
 #include <array>
 #ifdef __SSE2__
@@ -480,7 +477,7 @@ public:
             FLoaded.push_back(c);
             Guard(rec.Line, [&] { c->SetName(rec.Name); });
             TComponent& parent = *FOpen.back().Component;
-            Guard(rec.Line, [&] { Attach(*c, parent); });
+            Guard(rec.Line, [&] { c->SetParentComponent(parent); });
             FOpen.push_back({c, info, rec.ClassName});
         }
         for (const TPropRecord& p : rec.Props) ApplyProp(FOpen.back(), p);
@@ -517,24 +514,6 @@ private:
             throw;
         } catch (const std::exception& e) {
             FParser.FailAt(line, e.what());
-        }
-    }
-
-    void Attach(TComponent& c, TComponent& parent) {
-        if (auto* item = dynamic_cast<TMenuItem*>(&c)) {
-            if (auto* menu = dynamic_cast<TMenu*>(&parent))
-                menu->Items()->Add(item);
-            else if (auto* parentItem = dynamic_cast<TMenuItem*>(&parent))
-                parentItem->Add(item);
-            else
-                throw EReadError("menu item " + MessageName(c.Name()) + " must be inside a menu");
-            return;
-        }
-        if (auto* control = dynamic_cast<TControl*>(&c)) {
-            auto* container = dynamic_cast<TWinControl*>(&parent);
-            if (!container)
-                throw EReadError(MessageName(parent.Name()) + " cannot hold the control " + MessageName(c.Name()));
-            control->SetParent(container);
         }
     }
 

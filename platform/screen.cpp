@@ -1,6 +1,7 @@
 #include "screen.h"
 
 #include "form.h"
+#include "pointer_notice.h"
 #include "x11_support.h"
 
 #include <QApplication>
@@ -40,25 +41,9 @@ int TScreen::Height() const {
     return s ? s->geometry().height() : 0;
 }
 
-namespace {
-// The pointer notice being handled, and the place it gives.
-bool NoticeActive = false;
-std::optional<TPoint> NoticedAt;
-} // namespace
-
-TScreen::TPointerNotice::TPointerNotice(std::optional<TPoint> At) : FSaved(NoticedAt), FWasActive(NoticeActive) {
-    NoticeActive = true;
-    NoticedAt = At;
-}
-
-TScreen::TPointerNotice::~TPointerNotice() {
-    NoticeActive = FWasActive;
-    NoticedAt = FSaved;
-}
-
 TPoint TScreen::CursorPos() const {
-    if (NoticeActive) {
-        if (NoticedAt) return *NoticedAt;
+    if (TPointerNotice::Active()) {
+        if (TPointerNotice::At()) return *TPointerNotice::At();
         // The X server's word, in device pixels of the root window: taken as it is where a pixel
         // of the program is one device pixel.
         int x = 0, y = 0;

@@ -4,7 +4,6 @@
 #include "component.h"
 #include "types.h"
 
-#include <optional>
 #include <vector>
 
 class TForm;
@@ -23,23 +22,11 @@ public:
     // Device pixels to a pixel of the primary screen: 2 on a screen scaled to 200 %.
     double PixelRatio() const;
     // Where the pointer is. While the program handles a notice of the pointer's own (its move, or
-    // its coming into or leaving a window), where that notice, or the latest that the system sent,
-    // has it; otherwise, as the system has it now (on X, a round trip to the server).
+    // its coming into or leaving a window; see TPointerNotice), where that notice, or the latest
+    // that the system sent, has it; otherwise, as the system has it now (on X, a round trip to the
+    // server).
     TPoint CursorPos() const;
     void SetCursorPos(TPoint p);
-    // Marks the handling of a pointer's notice, at the place it gives (none: the latest the system
-    // sent, where the platform hears them).
-    class TPointerNotice {
-    public:
-        explicit TPointerNotice(std::optional<TPoint> At = std::nullopt);
-        ~TPointerNotice();
-        TPointerNotice(const TPointerNotice&) = delete;
-        TPointerNotice& operator=(const TPointerNotice&) = delete;
-
-    private:
-        std::optional<TPoint> FSaved;
-        bool FWasActive;
-    };
 
     // The frame around a window of each kind, as last seen on a shown window; used to size
     // windows that are not shown yet.

@@ -1,6 +1,6 @@
 #include "std_controls.h"
 
-#include "application.h"
+#include "exception.h"
 #include "class_registry.h"
 #include "qt_util.h"
 

@@ -1,6 +1,6 @@
 #include "timer_window.h"
 
-#include "application.h"
+#include "exception.h"
 
 #include <QObject>
 #include <algorithm>

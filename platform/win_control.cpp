@@ -1,13 +1,13 @@
 #include "win_control.h"
 
 #include "accessibility.h"
-#include "application.h"
+#include "exception.h"
 #include "graphic_control.h"
 #include "held_keys.h"
 #include "menus.h"
 #include "peers.h"
 #include "qt_util.h"
-#include "screen.h"
+#include "pointer_notice.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -576,7 +576,7 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
         auto* me = static_cast<QMouseEvent*>(e);
         QPoint pos = me->position().toPoint();
         const QPoint global = me->globalPosition().toPoint();
-        TScreen::TPointerNotice notice(TPoint{global.x(), global.y()});
+        TPointerNotice notice(TPoint{global.x(), global.y()});
         if (!FCaptureControl) SetHoverControl(ControlAtPos({pos.x(), pos.y()}));
         TControl* target = MouseTarget({pos.x(), pos.y()});
         target->MouseMove(ShiftFrom(me->modifiers(), me->buttons()), pos.x() - (target == this ? 0 : target->Left()),
@@ -606,7 +606,7 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
     case QEvent::Enter: {
         auto* enter = static_cast<QEnterEvent*>(e);
         const QPoint global = enter->globalPosition().toPoint();
-        TScreen::TPointerNotice notice(TPoint{global.x(), global.y()});
+        TPointerNotice notice(TPoint{global.x(), global.y()});
         Perform(CM_MOUSEENTER, 0, 0);
         // The control under the pointer as it comes in: a pointer that jumps in from another
         // program's window, or that a closing window uncovers, may not move again before the
@@ -618,7 +618,7 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
     case QEvent::Leave: {
         // The pointer's place as the system told it with this notice: asking for it would cost
         // a round trip to the X server at every circle the mouse leaves.
-        TScreen::TPointerNotice notice;
+        TPointerNotice notice;
         SetHoverControl(nullptr);
         Perform(CM_MOUSELEAVE, 0, 0);
         return false;

@@ -1,6 +1,5 @@
 #include "window_manager.h"
 
-#include "peers.h"
 #include "x11_support.h"
 
 #include <QAbstractNativeEventFilter>
@@ -128,7 +127,7 @@ public:
         // not when the form is told: by then the program may have shown the window again, and the
         // extents it would read are still the stale ones until the manager frames it.
         const bool frame = notify->atom == FFrameExtents && [&] {
-            TFormWindow* window = FormWindow(id);
+            QWidget* window = TopLevel(id);
             return window && window->isVisible();
         }();
         // Told once the toolkit has handled this event too, and once for a burst of changes.
@@ -142,16 +141,19 @@ public:
                 if (changed == FChanged.end()) return;
                 const bool frame = changed->second;
                 FChanged.erase(changed);
-                if (TFormWindow* window = FormWindow(id)) window->ManagerStateChanged(frame);
+                if (QWidget* window = TopLevel(id)) {
+                    WindowManager::TStateChangedEvent changed(frame);
+                    QCoreApplication::sendEvent(window, &changed);
+                }
             });
         });
         return false;
     }
 
 private:
-    static TFormWindow* FormWindow(xcb_window_t id) {
+    static QWidget* TopLevel(xcb_window_t id) {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<TFormWindow*>(w); window && X11::NativeWindow(window) == id) return window;
+            if (X11::NativeWindow(w) == id) return w;
         return nullptr;
     }
 
@@ -299,5 +301,10 @@ void Unshade(QWidget* window) {
 }
 
 bool Iconic(QWidget* window) { return Manager() && X11::WmState(MadeNativeWindow(window)) == 3; }
+
+QEvent::Type TStateChangedEvent::Type() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
 
 } // namespace WindowManager

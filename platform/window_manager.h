@@ -15,6 +15,8 @@
 
 #include "types.h"
 
+#include <QEvent>
+
 class QWidget;
 class QPoint;
 
@@ -62,8 +64,14 @@ bool Iconic(QWidget* window);
 // server before anything the program asks next.
 void HandKeyboard(QWidget* from, QWidget* to);
 
-// The window's shaded state or frame extents changed: the manager calls back the form's window
-// (TFormWindow::ManagerStateChanged) once the toolkit has seen the change too, saying whether the
-// frame extents changed while the window was shown.
+// The window's shaded state or frame extents changed: the top-level window is sent this event
+// once the toolkit has seen the change too, saying whether the frame extents changed while the
+// window was shown.
+class TStateChangedEvent : public QEvent {
+public:
+    explicit TStateChangedEvent(bool FrameTold) : QEvent(Type()), FrameTold(FrameTold) {}
+    static QEvent::Type Type();
+    const bool FrameTold;
+};
 
 } // namespace WindowManager
