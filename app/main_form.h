@@ -1,7 +1,7 @@
 // TMainForm: the "Setup" window, built from the board description.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 class TMainMenu;
 class TMenuItem;

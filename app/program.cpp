@@ -1,9 +1,9 @@
 #include "program.h"
 
 #include "main_form.h"
-#include "platform/application.h"
-#include "platform/reader.h"
-#include "platform/types.h"
+#include "platform/forms/application.h"
+#include "platform/objects/reader.h"
+#include "platform/objects/types.h"
 #include "setup_version.h"
 
 #include <QCommandLineParser>

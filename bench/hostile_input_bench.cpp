@@ -6,10 +6,10 @@
 //    with their square).
 #include "bench_report.h"
 #include "in_process.h"
-#include "platform/form.h"
-#include "platform/reader.h"
-#include "platform/register_classes.h"
-#include "platform/rich_edit.h"
+#include "platform/forms/form.h"
+#include "platform/objects/reader.h"
+#include "platform/forms/register_classes.h"
+#include "platform/controls/rich_edit.h"
 
 #include <benchmark/benchmark.h>
 

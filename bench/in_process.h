@@ -2,7 +2,7 @@
 // on the offscreen platform with its messages silenced, and a clock for manual timing.
 #pragma once
 
-#include "platform/application.h"
+#include "platform/forms/application.h"
 
 #include <QtGlobal>
 

@@ -1,9 +1,9 @@
 // Decoding the embedded photograph through the picture classes against a raw libjpeg-turbo decode.
 #include "app/main_form.h"
 #include "bench_report.h"
-#include "platform/jpeg_image.h"
-#include "platform/picture.h"
-#include "platform/reader.h"
+#include "platform/graphics/jpeg_image.h"
+#include "platform/graphics/picture.h"
+#include "platform/objects/reader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -19,12 +19,12 @@
 // therefore runs once that whole pass, the first complete frame, is done. --grab also saves the screen as it is at that moment, so that one can see that the
 // frame measured is the complete window.
 #include "app/main_form.h"
-#include "platform/screen.h"
+#include "platform/forms/screen.h"
 #include "setupctrls/board/board_highlight.h"
 #include "setupctrls/board/board_image.h"
 #include "app/program.h"
-#include "platform/application.h"
-#include "platform/reader.h"
+#include "platform/forms/application.h"
+#include "platform/objects/reader.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 // Runs the tests inside one application object on Qt's offscreen platform, with a fixed screen.
 #include "app/main_form.h"
-#include "platform/application.h"
+#include "platform/forms/application.h"
 
 #include <gtest/gtest.h>
 

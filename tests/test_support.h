@@ -1,7 +1,7 @@
 // Helpers shared by the tests: running the event loop and catching what the exception report says.
 #pragma once
 
-#include "platform/application.h"
+#include "platform/forms/application.h"
 
 #include <functional>
 #include <string>

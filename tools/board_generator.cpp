@@ -3,9 +3,9 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "platform/class_registry.h"
-#include "platform/jpeg_image.h"
-#include "platform/reader.h"
+#include "platform/objects/class_registry.h"
+#include "platform/graphics/jpeg_image.h"
+#include "platform/objects/reader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // others, and photographs of any size, written as the program's own description is.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/objects/types.h"
 #include "setupctrls/board/board_highlight.h"
 
 #include <string>

@@ -6,9 +6,9 @@
 // With --scale 2 the screen has twice the pixels each way (2560 x 2048) and the program is scaled
 // by 2, as on a high-density screen; the pictures then have the device's pixels.
 #include "app/main_form.h"
-#include "platform/application.h"
-#include "platform/reader.h"
-#include "platform/screen.h"
+#include "platform/forms/application.h"
+#include "platform/objects/reader.h"
+#include "platform/forms/screen.h"
 #include "setupctrls/board/board_highlight.h"
 #include "setupctrls/board/popup_form.h"
 #include "setupctrls/settings/dip_switch.h"

@@ -3,7 +3,7 @@
 // circles whose popups show the channel results.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 #include "setupctrls/support/setup_supporter.h"
 
 class TMainMenu;

@@ -5,9 +5,9 @@
 // DIR stands in for /sys/bus/pci/devices, so that the listing can be tried without the card.
 #include "demo_form.h"
 
-#include "platform/application.h"
-#include "platform/reader.h"
-#include "platform/registry.h"
+#include "platform/forms/application.h"
+#include "platform/objects/reader.h"
+#include "platform/objects/registry.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -3,8 +3,8 @@
 #include "board_image.h"
 #include "highlight_kind.h"
 #include "popup_form.h"
-#include "platform/application.h"
-#include "platform/menus.h"
+#include "platform/forms/application.h"
+#include "platform/controls/menus.h"
 #include "setupctrls/settings/radio_panel.h"
 
 

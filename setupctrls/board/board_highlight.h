@@ -3,8 +3,8 @@
 // menu bar under the menu of its kind.
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/graphic_control.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/controls/graphic_control.h"
 #include "ring_blend.h"
 #include "setupctrls/settings/radio_panel.h"
 

@@ -2,11 +2,11 @@
 
 #include "board_highlight.h"
 #include "look_making.h"
-#include "platform/menus.h"
-#include "platform/application.h"
-#include "platform/canvas.h"
-#include "platform/jpeg_image.h"
-#include "platform/screen.h"
+#include "platform/controls/menus.h"
+#include "platform/forms/application.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/jpeg_image.h"
+#include "platform/forms/screen.h"
 
 #include <algorithm>
 #include <cmath>

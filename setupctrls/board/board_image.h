@@ -3,9 +3,9 @@
 
 #include "board_highlight.h"
 #include "look_making.h"
-#include "platform/custom_panel.h"
-#include "platform/jpeg_image.h"
-#include "platform/picture.h"
+#include "platform/controls/custom_panel.h"
+#include "platform/graphics/jpeg_image.h"
+#include "platform/graphics/picture.h"
 
 #include <future>
 #include <memory>

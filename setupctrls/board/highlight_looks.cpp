@@ -6,8 +6,8 @@
 #include "board_image.h"
 #include "look_making.h"
 #include "ring_blend.h"
-#include "platform/application.h"
-#include "platform/jpeg_image.h"
+#include "platform/forms/application.h"
+#include "platform/graphics/jpeg_image.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "board_image.h"
 #include "highlight_kind.h"
 #include "popup_form.h"
-#include "platform/menus.h"
+#include "platform/controls/menus.h"
 
 #include <algorithm>
 

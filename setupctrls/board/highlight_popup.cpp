@@ -3,11 +3,11 @@
 
 #include "board_image.h"
 #include "popup_form.h"
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/menus.h"
-#include "platform/screen.h"
-#include "platform/std_controls.h"
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/controls/menus.h"
+#include "platform/forms/screen.h"
+#include "platform/controls/std_controls.h"
 #include "setupctrls/settings/radio_panel.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // circles' paint takes over (or makes itself, when the worker has not come to them yet).
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/types.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/objects/types.h"
 
 #include <atomic>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "popup_form.h"
 
 #include "board_highlight.h"
-#include "platform/screen.h"
-#include "platform/std_controls.h"
+#include "platform/forms/screen.h"
+#include "platform/controls/std_controls.h"
 
 TPopupForm::TPopupForm(TComponent* AOwner) : TForm(AOwner) {}
 

@@ -1,7 +1,7 @@
 // TPopupForm: the small tool window of a group of highlight circles, built in code on first use.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 class TBoardHighlight;
 class TStatusBar;

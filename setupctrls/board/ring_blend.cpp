@@ -1,6 +1,6 @@
 #include "ring_blend.h"
 
-#include "platform/bitmap.h"
+#include "platform/graphics/bitmap.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The translucent ring of a highlight circle, blended into bitmaps that hold the background.
 #pragma once
 
-#include "platform/types.h"
+#include "platform/objects/types.h"
 
 #include <initializer_list>
 

@@ -1,8 +1,8 @@
 // TDipSwitch: a picture of a row of DIP switches that shows a number bit by bit.
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/graphic_control.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/controls/graphic_control.h"
 
 #include <cstdint>
 #include <memory>

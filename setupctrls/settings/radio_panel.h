@@ -1,7 +1,7 @@
 // TRadioPanel: the content of a highlight circle's popup: explanatory text and setting controls.
 #pragma once
 
-#include "platform/custom_panel.h"
+#include "platform/controls/custom_panel.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "setup_supporter.h"
 #include "setupctrls/board/board_image.h"
-#include "platform/rich_edit.h"
-#include "platform/std_controls.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/controls/std_controls.h"
 
 #include <algorithm>
 #include <cctype>

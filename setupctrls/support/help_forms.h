@@ -2,7 +2,7 @@
 // the installed-cards list.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 class TSetupSupporter;
 class TRichEdit;

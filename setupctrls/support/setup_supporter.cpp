@@ -1,14 +1,14 @@
 #include "setup_supporter.h"
 
 #include "help_forms.h"
-#include "platform/application.h"
-#include "platform/exception.h"
-#include "platform/form.h"
-#include "platform/list_box.h"
-#include "platform/menus.h"
-#include "platform/registry.h"
-#include "platform/screen.h"
-#include "platform/std_controls.h"
+#include "platform/forms/application.h"
+#include "platform/objects/exception.h"
+#include "platform/forms/form.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/menus.h"
+#include "platform/objects/registry.h"
+#include "platform/forms/screen.h"
+#include "platform/controls/std_controls.h"
 
 #include <array>
 #include <cstring>

@@ -3,8 +3,8 @@
 // and the one timer that shows the help window.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/timer_window.h"
+#include "platform/objects/component.h"
+#include "platform/forms/timer_window.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,10 +2,10 @@
 // laid it out for the 96-dpi screen, measured with the fonts the platform stands in for the
 // description's Windows faces.
 #include "app/main_form.h"
-#include "platform/menus.h"
-#include "platform/qt_util.h"
-#include "platform/screen.h"
-#include "platform/std_controls.h"
+#include "platform/controls/menus.h"
+#include "platform/graphics/qt_util.h"
+#include "platform/forms/screen.h"
+#include "platform/controls/std_controls.h"
 #include "setupctrls/board/board_highlight.h"
 #include "setupctrls/board/popup_form.h"
 #include "setupctrls/support/help_forms.h"

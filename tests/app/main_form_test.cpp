@@ -1,10 +1,10 @@
 // The main window as the embedded board description builds it.
 #include "app/main_form.h"
 
-#include "platform/combo_box.h"
-#include "platform/jpeg_image.h"
-#include "platform/menus.h"
-#include "platform/reader.h"
+#include "platform/controls/combo_box.h"
+#include "platform/graphics/jpeg_image.h"
+#include "platform/controls/menus.h"
+#include "platform/objects/reader.h"
 #include "setupctrls/board/board_highlight.h"
 #include "setupctrls/board/board_image.h"
 #include "setupctrls/settings/dip_switch.h"

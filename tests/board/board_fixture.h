@@ -2,15 +2,15 @@
 // a board image over a grey picture, and helpers to add circles and panels.
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/form.h"
-#include "platform/menus.h"
-#include "platform/screen.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/forms/form.h"
+#include "platform/controls/menus.h"
+#include "platform/forms/screen.h"
 #include "setupctrls/board/board_highlight.h"
 #include "setupctrls/board/board_image.h"
 #include "setupctrls/board/popup_form.h"
 #include "setupctrls/settings/radio_panel.h"
-#include "platform/std_controls.h"
+#include "platform/controls/std_controls.h"
 
 #include <gtest/gtest.h>
 

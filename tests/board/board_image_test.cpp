@@ -1,10 +1,10 @@
 // The board image: centring, the design position, the picture's rectangle and its change handling.
 #include "setupctrls/board/board_image.h"
 
-#include "platform/bitmap.h"
-#include "platform/form.h"
-#include "platform/jpeg_image.h"
-#include "platform/reader.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/forms/form.h"
+#include "platform/graphics/jpeg_image.h"
+#include "platform/objects/reader.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>

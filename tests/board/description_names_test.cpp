@@ -1,12 +1,12 @@
 // The names a board description may set on each class of the component set: exactly these, and
 // any other refused with its line. Names a class inherits but does not publish (a radio panel's
 // Caption, a circle's Color) must be refused as firmly as unknown ones.
-#include "platform/class_registry.h"
-#include "platform/custom_panel.h"
-#include "platform/exception.h"
-#include "platform/form.h"
-#include "platform/menus.h"
-#include "platform/reader.h"
+#include "platform/objects/class_registry.h"
+#include "platform/controls/custom_panel.h"
+#include "platform/objects/exception.h"
+#include "platform/forms/form.h"
+#include "platform/controls/menus.h"
+#include "platform/objects/reader.h"
 #include "setupctrls/settings/radio_panel.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 // whatever part of the board is painted.
 #include "board_fixture.h"
 
-#include "platform/class_registry.h"
-#include "platform/jpeg_image.h"
-#include "platform/reader.h"
+#include "platform/objects/class_registry.h"
+#include "platform/graphics/jpeg_image.h"
+#include "platform/objects/reader.h"
 #include "tools/board_generator.h"
 #include "tests/test_support.h"
 

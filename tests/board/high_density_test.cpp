@@ -2,7 +2,7 @@
 // circles' looks blended per device pixel over it.
 #include "board_fixture.h"
 
-#include "platform/jpeg_image.h"
+#include "platform/graphics/jpeg_image.h"
 #include "setupctrls/board/ring_blend.h"
 
 #include <QBuffer>

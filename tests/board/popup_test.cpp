@@ -3,8 +3,8 @@
 #include "board_fixture.h"
 
 #include "app/main_form.h"
-#include "platform/combo_box.h"
-#include "platform/std_controls.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/std_controls.h"
 #include "setupctrls/settings/dip_switch.h"
 #include "tests/test_support.h"
 

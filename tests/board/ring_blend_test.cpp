@@ -1,7 +1,7 @@
 // The ring blend, pixel for pixel.
 #include "setupctrls/board/ring_blend.h"
 
-#include "platform/bitmap.h"
+#include "platform/graphics/bitmap.h"
 
 #include <gtest/gtest.h>
 

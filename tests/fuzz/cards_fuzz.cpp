@@ -3,8 +3,8 @@
 // rest is its data. Cards are named from their records, as a board's handler does.
 #include "fuzz_support.h"
 
-#include "platform/form.h"
-#include "platform/registry.h"
+#include "platform/forms/form.h"
+#include "platform/objects/registry.h"
 #include "setupctrls/support/setup_supporter.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/main_form.h"
-#include "platform/application.h"
+#include "platform/forms/application.h"
 
 #include <cstdlib>
 

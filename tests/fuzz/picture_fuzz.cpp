@@ -2,9 +2,9 @@
 // picture data block (class name, length, stream).
 #include "fuzz_support.h"
 
-#include "platform/bitmap.h"
-#include "platform/jpeg_image.h"
-#include "platform/picture.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/jpeg_image.h"
+#include "platform/graphics/picture.h"
 
 #include <cstdint>
 #include <vector>

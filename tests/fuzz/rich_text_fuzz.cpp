@@ -1,9 +1,9 @@
 // The rich-text reader: the input is parsed and loaded into a rich-text box that is then painted.
 #include "fuzz_support.h"
 
-#include "platform/form.h"
-#include "platform/rich_edit.h"
-#include "platform/rtf_reader.h"
+#include "platform/forms/form.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/controls/rtf_reader.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 // Components and controls: ownership, names, parents and stacking.
-#include "platform/custom_panel.h"
-#include "platform/exception.h"
-#include "platform/form.h"
-#include "platform/graphic_control.h"
+#include "platform/controls/custom_panel.h"
+#include "platform/objects/exception.h"
+#include "platform/forms/form.h"
+#include "platform/controls/graphic_control.h"
 
 #include <gtest/gtest.h>
 

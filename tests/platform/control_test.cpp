@@ -2,12 +2,12 @@
 // a new size, the reading order and three-dimensional look taken from the parent, a panel's
 // border, a popup menu shown by a right click or the menu key, the focus mark as the keyboard leaves
 // and comes back, and the words of a rich-text box.
-#include "platform/custom_panel.h"
-#include "platform/form.h"
-#include "platform/graphic_control.h"
-#include "platform/menus.h"
-#include "platform/qt_util.h"
-#include "platform/rich_edit.h"
+#include "platform/controls/custom_panel.h"
+#include "platform/forms/form.h"
+#include "platform/controls/graphic_control.h"
+#include "platform/controls/menus.h"
+#include "platform/graphics/qt_util.h"
+#include "platform/controls/rich_edit.h"
 #include "tests/test_support.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // Forms on a desktop: outer and client sizes, frames, showing again after a minimise, work area.
-#include "platform/application.h"
-#include "platform/combo_box.h"
-#include "platform/custom_panel.h"
-#include "platform/form.h"
-#include "platform/screen.h"
-#include "platform/std_controls.h"
+#include "platform/forms/application.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/custom_panel.h"
+#include "platform/forms/form.h"
+#include "platform/forms/screen.h"
+#include "platform/controls/std_controls.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>

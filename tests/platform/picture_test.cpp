@@ -1,9 +1,9 @@
 // The photograph's data block and the JPEG picture: layout, decoding, and damaged streams.
-#include "platform/bitmap.h"
-#include "platform/exception.h"
-#include "platform/jpeg_image.h"
-#include "platform/picture.h"
-#include "platform/reader.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/objects/exception.h"
+#include "platform/graphics/jpeg_image.h"
+#include "platform/graphics/picture.h"
+#include "platform/objects/reader.h"
 
 #include <gtest/gtest.h>
 

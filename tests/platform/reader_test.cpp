@@ -1,10 +1,10 @@
 // The description reader: values of every kind, stream order, late references, and every refusal.
-#include "platform/class_registry.h"
-#include "platform/custom_panel.h"
-#include "platform/exception.h"
-#include "platform/menus.h"
-#include "platform/reader.h"
-#include "platform/register_classes.h"
+#include "platform/objects/class_registry.h"
+#include "platform/controls/custom_panel.h"
+#include "platform/objects/exception.h"
+#include "platform/controls/menus.h"
+#include "platform/objects/reader.h"
+#include "platform/forms/register_classes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Forms whose windows the window manager has not framed yet (the platform reports a frame of 0):
 // the frame last seen on a framed window stands, and no 0 is ever stored in its place. The tests
 // run with --unframed.
-#include "platform/form.h"
-#include "platform/screen.h"
+#include "platform/forms/form.h"
+#include "platform/forms/screen.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "setupctrls/settings/dip_switch.h"
 
 #include "app/main_form.h"
-#include "platform/combo_box.h"
-#include "platform/form.h"
-#include "platform/reader.h"
+#include "platform/controls/combo_box.h"
+#include "platform/forms/form.h"
+#include "platform/objects/reader.h"
 
 #include <gtest/gtest.h>
 

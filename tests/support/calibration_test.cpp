@@ -1,11 +1,11 @@
 // The calibration sequencer: passes, result lines, the two message boxes and the buttons.
 #include "setupctrls/support/setup_supporter.h"
 
-#include "platform/custom_panel.h"
-#include "platform/form.h"
-#include "platform/list_box.h"
-#include "platform/std_controls.h"
-#include "platform/timer_window.h"
+#include "platform/controls/custom_panel.h"
+#include "platform/forms/form.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/std_controls.h"
+#include "platform/forms/timer_window.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "setupctrls/support/help_forms.h"
 #include "setupctrls/support/setup_supporter.h"
 
-#include "platform/form.h"
-#include "platform/menus.h"
-#include "platform/registry.h"
-#include "platform/std_controls.h"
+#include "platform/forms/form.h"
+#include "platform/controls/menus.h"
+#include "platform/objects/registry.h"
+#include "platform/controls/std_controls.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 #include "setupctrls/support/help_forms.h"
 #include "setupctrls/support/setup_supporter.h"
 
-#include "platform/form.h"
-#include "platform/rich_edit.h"
-#include "platform/rtf_reader.h"
-#include "platform/screen.h"
-#include "platform/std_controls.h"
-#include "platform/timer_window.h"
+#include "platform/forms/form.h"
+#include "platform/controls/rich_edit.h"
+#include "platform/controls/rtf_reader.h"
+#include "platform/forms/screen.h"
+#include "platform/controls/std_controls.h"
+#include "platform/forms/timer_window.h"
 #include "tests/test_support.h"
 
 #include <gtest/gtest.h>
