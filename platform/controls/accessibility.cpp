@@ -1,8 +1,8 @@
 #include "accessibility.h"
 
-#include "exception.h"
-#include "peers.h"
-#include "qt_util.h"
+#include "platform/graphics/qt_util.h"
+#include "platform/objects/exception.h"
+#include "widget_peer.h"
 #include "win_control.h"
 
 #include <QAbstractScrollArea>

@@ -3,7 +3,7 @@
 // children of their parent's description, made when assistive technology first asks for them.
 #pragma once
 
-#include "types.h"
+#include "platform/objects/types.h"
 
 class TControl;
 class QWidget;

@@ -1,7 +1,7 @@
 #include "combo_box.h"
 
-#include "exception.h"
-#include "qt_util.h"
+#include "platform/graphics/qt_util.h"
+#include "platform/objects/exception.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "control.h"
 
 #include "accessibility.h"
-#include "exception.h"
 #include "menus.h"
+#include "platform/objects/exception.h"
 #include "win_control.h"
 
 #include <QWidget>

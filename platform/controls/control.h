@@ -1,9 +1,9 @@
 // TControl: the base of everything that has a place on the screen.
 #pragma once
 
-#include "component.h"
-#include "graphics.h"
-#include "types.h"
+#include "platform/graphics/graphics.h"
+#include "platform/objects/component.h"
+#include "platform/objects/types.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "custom_panel.h"
 
-#include "exception.h"
-#include "qt_util.h"
+#include "platform/graphics/qt_util.h"
+#include "platform/objects/exception.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 // TGraphicControl: a windowless control painted by its parent.
 #pragma once
 
-#include "canvas.h"
 #include "control.h"
+#include "platform/graphics/canvas.h"
 
 class TGraphicControl : public TControl {
 public:

@@ -1,7 +1,7 @@
 #include "list_box.h"
 
-#include "exception.h"
-#include "qt_util.h"
+#include "platform/graphics/qt_util.h"
+#include "platform/objects/exception.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>

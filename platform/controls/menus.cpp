@@ -1,8 +1,8 @@
 #include "menus.h"
 
 #include "control.h"
-#include "exception.h"
-#include "qt_util.h"
+#include "platform/graphics/qt_util.h"
+#include "platform/objects/exception.h"
 
 #include <QAction>
 #include <QGuiApplication>

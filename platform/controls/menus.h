@@ -1,7 +1,7 @@
 // Menus: the menu bar of a form, the popup menus of controls, and their items.
 #pragma once
 
-#include "component.h"
+#include "platform/objects/component.h"
 
 #include <string>
 #include <unordered_map>

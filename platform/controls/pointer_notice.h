@@ -3,7 +3,7 @@
 // rather than the system's.
 #pragma once
 
-#include "types.h"
+#include "platform/objects/types.h"
 
 #include <optional>
 

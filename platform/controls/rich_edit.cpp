@@ -1,6 +1,6 @@
 #include "rich_edit.h"
 
-#include "qt_util.h"
+#include "platform/graphics/qt_util.h"
 
 #include <QTextBlockFormat>
 #include <QTextCharFormat>

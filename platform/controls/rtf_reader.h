@@ -3,7 +3,7 @@
 // Anything else is skipped; damaged input gives whatever text can be read and never fails.
 #pragma once
 
-#include "types.h"
+#include "platform/objects/types.h"
 
 #include <string>
 #include <string_view>

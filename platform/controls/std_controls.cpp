@@ -1,8 +1,8 @@
 #include "std_controls.h"
 
-#include "exception.h"
-#include "class_registry.h"
-#include "qt_util.h"
+#include "platform/graphics/qt_util.h"
+#include "platform/objects/class_registry.h"
+#include "platform/objects/exception.h"
 
 #include <QFontMetrics>
 #include <QPainter>

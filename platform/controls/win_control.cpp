@@ -1,13 +1,13 @@
 #include "win_control.h"
 
 #include "accessibility.h"
-#include "exception.h"
 #include "graphic_control.h"
 #include "held_keys.h"
 #include "menus.h"
-#include "peers.h"
-#include "qt_util.h"
+#include "platform/graphics/qt_util.h"
+#include "platform/objects/exception.h"
 #include "pointer_notice.h"
+#include "widget_peer.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

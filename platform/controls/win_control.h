@@ -1,8 +1,8 @@
 // TWinControl: a control with a window of its own that can hold child controls.
 #pragma once
 
-#include "canvas.h"
 #include "control.h"
+#include "platform/graphics/canvas.h"
 
 #include <vector>
 

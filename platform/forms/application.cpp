@@ -1,14 +1,14 @@
 #include "application.h"
 
-#include "accessibility.h"
 #include "form.h"
-#include "held_keys.h"
 #include "form_window.h"
-#include "win_control.h"
-#include "qt_util.h"
+#include "platform/controls/accessibility.h"
+#include "platform/controls/held_keys.h"
+#include "platform/controls/win_control.h"
+#include "platform/graphics/qt_util.h"
+#include "platform/x11/window_manager.h"
+#include "platform/x11/window_withdrawal.h"
 #include "screen.h"
-#include "window_manager.h"
-#include "window_withdrawal.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // TApplication: the message loop, the idle event, message boxes and the standard exception report.
 #pragma once
 
-#include "component.h"
-#include "exception.h"
+#include "platform/objects/component.h"
+#include "platform/objects/exception.h"
 
 #include <functional>
 #include <memory>

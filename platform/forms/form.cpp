@@ -1,14 +1,14 @@
 #include "form.h"
 
 #include "application.h"
-#include "menus.h"
 #include "form_window.h"
-#include "peers.h"
-#include "qt_util.h"
+#include "platform/controls/menus.h"
+#include "platform/controls/std_controls.h"
+#include "platform/controls/widget_peer.h"
+#include "platform/graphics/qt_util.h"
+#include "platform/x11/window_manager.h"
+#include "platform/x11/window_withdrawal.h"
 #include "screen.h"
-#include "std_controls.h"
-#include "window_manager.h"
-#include "window_withdrawal.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // TForm: a top-level window with a caption, a frame, an optional menu bar and a client area.
 #pragma once
 
-#include "win_control.h"
+#include "platform/controls/win_control.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 #include "form_window.h"
 
-#include "exception.h"
 #include "form.h"
-#include "held_keys.h"
-#include "pointer_notice.h"
-#include "window_manager.h"
+#include "platform/controls/held_keys.h"
+#include "platform/controls/pointer_notice.h"
+#include "platform/objects/exception.h"
+#include "platform/x11/window_manager.h"
 
 #include <QApplication>
 #include <QCloseEvent>

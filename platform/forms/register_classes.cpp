@@ -1,14 +1,14 @@
 #include "register_classes.h"
 
-#include "class_registry.h"
-#include "combo_box.h"
-#include "list_box.h"
-#include "custom_panel.h"
 #include "form.h"
-#include "graphic_control.h"
-#include "jpeg_image.h"
-#include "menus.h"
-#include "std_controls.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/custom_panel.h"
+#include "platform/controls/graphic_control.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/menus.h"
+#include "platform/controls/std_controls.h"
+#include "platform/graphics/jpeg_image.h"
+#include "platform/objects/class_registry.h"
 
 namespace {
 const std::initializer_list<std::pair<const char*, TAnchorKind>> AnchorNames = {

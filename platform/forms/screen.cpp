@@ -1,8 +1,8 @@
 #include "screen.h"
 
 #include "form.h"
-#include "pointer_notice.h"
-#include "x11_support.h"
+#include "platform/controls/pointer_notice.h"
+#include "platform/x11/x11_support.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,8 +1,8 @@
 // TScreen: the forms of the application, the screen's size and the mouse cursor.
 #pragma once
 
-#include "component.h"
-#include "types.h"
+#include "platform/objects/component.h"
+#include "platform/objects/types.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "timer_window.h"
 
-#include "exception.h"
+#include "platform/objects/exception.h"
 
 #include <QObject>
 #include <algorithm>

@@ -1,8 +1,8 @@
 // TTimerWindow: the timers of a hidden window, delivered as WM_TIMER messages by the message loop.
 #pragma once
 
-#include "method.h"
-#include "types.h"
+#include "platform/objects/method.h"
+#include "platform/objects/types.h"
 
 #include <map>
 #include <memory>

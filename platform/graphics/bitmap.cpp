@@ -1,6 +1,6 @@
 #include "bitmap.h"
 
-#include "exception.h"
+#include "platform/objects/exception.h"
 #include "qt_util.h"
 
 #include <QImage>

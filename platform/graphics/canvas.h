@@ -2,7 +2,7 @@
 #pragma once
 
 #include "graphics.h"
-#include "types.h"
+#include "platform/objects/types.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Graphics that a picture can hold.
 #pragma once
 
-#include "component.h"
-#include "types.h"
+#include "platform/objects/component.h"
+#include "platform/objects/types.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 // Font, pen and brush: the drawing attributes of a canvas and of controls.
 #pragma once
 
-#include "component.h"
-#include "types.h"
+#include "platform/objects/component.h"
+#include "platform/objects/types.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "bitmap.h"
-#include "exception.h"
 #include "graphic.h"
+#include "platform/objects/exception.h"
 
 #include <cstdint>
 #include <exception>

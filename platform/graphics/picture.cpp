@@ -1,6 +1,6 @@
 #include "picture.h"
 
-#include "exception.h"
+#include "platform/objects/exception.h"
 
 #include <map>
 

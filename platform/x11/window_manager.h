@@ -13,7 +13,7 @@
 // On a platform other than X every call does nothing and answers "no".
 #pragma once
 
-#include "types.h"
+#include "platform/objects/types.h"
 
 #include <QEvent>
 
