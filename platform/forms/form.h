@@ -124,24 +124,16 @@ protected:
     void InitWidget() override;
 
 private:
-    // Activated by the manager just after it came back with the restored main window, the window
-    // lets the main window ask for the keyboard once more.
-    void KeepRestoredMainActive();
-    // Unmaps the window the form hid; WasActive: it had the keyboard.
-    void HideWindow(bool WasActive);
-    // The active window hidden while the program waits for the window it asked for to come on
-    // the screen is unmapped now, once the keyboard is on that window.
-    static void FinishHandOver();
+    // --- showing and closing (form.cpp)
     void ApplyWindowFlags();
-    void ApplyConstraints();
-    void PlaceForFirstShow();
-    // A form aligned to the client area fills the work area whenever it is not maximised.
-    void ApplyAlign();
-    bool DefaultPlaced() const;
     bool IsMainForm() const;
-    void StopFrameWatch();
     // Notify: raises OnShow (not when the window only comes back with the main window).
     void ShowWindow(bool Notify = true);
+    // Unmaps the window the form hid; WasActive: it had the keyboard.
+    void HideWindow(bool WasActive);
+
+    // --- place, size and frame (form_geometry.cpp)
+    void ApplyConstraints();
     // Gives the window manager the window's size, and its place unless the manager places it: the
     // client area's position, which is what the static gravity that every top-level window keeps
     // says a position is.
@@ -152,20 +144,21 @@ private:
     TRect SeenFrame() const;
     // FrameMargins, with or without asking the window manager (not while the kind may change).
     TRect Frame(bool AskManager) const;
-    // The program's other forms, which belong to this one when it is the main window.
-    std::vector<TForm*> OwnedForms() const;
     // The frame that the form's sizes were last worked out with changed: the client area keeps its
     // size, and the size limits keep their meaning for it.
     void FrameChanged(const TRect& Old, const TRect& New);
+    // A form aligned to the client area fills the work area whenever it is not maximised.
+    void ApplyAlign();
+    bool DefaultPlaced() const;
+    void PlaceForFirstShow();
+    void StopFrameWatch();
+
+    // --- the main window's own windows, minimising and shading (form_owned_windows.cpp)
     // The window belongs to the main window (ICCCM's WM_TRANSIENT_FOR): managers keep it above that
     // window, place it over it, and minimise it with it.
     void SetOwnerWindow();
-    // Asks the window manager to activate the window, and remembers the request for the moment.
-    void RequestActivation();
-    // The window, which was active, has just been hidden.
-    void ActiveWindowHidden();
-    // Puts the keyboard focus on the first control of the tab order when the window has none.
-    void SelectFirst();
+    // The program's other forms, which belong to this one when it is the main window.
+    std::vector<TForm*> OwnedForms() const;
     // The main window was minimised or restored: the program's other shown windows leave and come
     // back with it.
     void HideWithOwner();
@@ -175,6 +168,20 @@ private:
     // main window was minimised, which takes it and brings it back.
     void ToolWindowLeft();
     bool IsToolWindow() const { return FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin; }
+
+    // --- activation and first focus (form_activation.cpp)
+    // Asks the window manager to activate the window, and remembers the request for the moment.
+    void RequestActivation();
+    // The window, which was active, has just been hidden.
+    void ActiveWindowHidden();
+    // The active window hidden while the program waits for the window it asked for to come on
+    // the screen is unmapped now, once the keyboard is on that window.
+    static void FinishHandOver();
+    // Activated by the manager just after it came back with the restored main window, the window
+    // lets the main window ask for the keyboard once more.
+    void KeepRestoredMainActive();
+    // Puts the keyboard focus on the first control of the tab order when the window has none.
+    void SelectFirst();
 
     TBorderStyle FBorderStyle = bsSizeable;
     TFormStyle FFormStyle = fsNormal;
