@@ -97,6 +97,8 @@ public:
     std::function<int(const std::string& Text, const std::string& Caption, unsigned Flags)> MessageBoxHook;
 
 private:
+    // Chooses the display platform and starts the toolkit on it.
+    void StartToolkit(int& argc, char** argv);
     void MakeToolkitApplication(int& argc, char** argv);
     void RegisterCreatedForm(TForm* form);
     void ReportStartFailure(const std::exception& e);

@@ -332,4 +332,22 @@ std::uint32_t HeardWmState(xcb_window_t window) { return WmStateBy(window, Manag
 
 std::uint32_t WmState(xcb_window_t window) { return WmStateBy(window, Property); }
 
+bool SelectionOwned(const std::string& display, const std::string& selection) {
+    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+    bool owned = false;
+    if (!xcb_connection_has_error(c)) {
+        const auto length = static_cast<std::uint16_t>(selection.size());
+        if (auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, length, selection.c_str()), nullptr)) {
+            if (atom->atom != XCB_ATOM_NONE)
+                if (auto* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr)) {
+                    owned = owner->owner != XCB_WINDOW_NONE;
+                    std::free(owner);
+                }
+            std::free(atom);
+        }
+    }
+    xcb_disconnect(c);
+    return owned;
+}
+
 } // namespace X11

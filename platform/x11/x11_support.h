@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -64,6 +65,11 @@ void WhenHeard(xcb_window_t window, std::vector<xcb_atom_t> names, std::function
 bool LatestPointer(int& x, int& y);
 // Has the layer hear the pointer's events; once, on X only.
 void WatchPointer();
+
+// Whether the selection of that name has an owner on the named X display, asked over a connection
+// of its own: it works before the toolkit has made its connection. False when the display cannot
+// be opened.
+bool SelectionOwned(const std::string& display, const std::string& selection);
 
 // Makes the watcher and has it see every X event, for the life of the toolkit's application
 // object; does nothing on a platform other than X or when it is installed already.
