@@ -1,5 +1,6 @@
 #include "rich_edit.h"
 
+#include "platform/graphics/font_stand_ins.h"
 #include "platform/graphics/qt_util.h"
 
 #include <QTextBlockFormat>

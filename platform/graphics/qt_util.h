@@ -15,5 +15,3 @@ QFont ToQFont(const TFont& f);
 inline QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string ToStdString(const QString& s) { return s.toStdString(); }
 inline QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
-// The family that stands in for a classic Windows font name on this system.
-QString FontFamilyFor(const std::string& name);
