@@ -2,7 +2,7 @@
 
 #include "form.h"
 #include "platform/controls/pointer_notice.h"
-#include "platform/x11/x11_support.h"
+#include "platform/x11/pointer_watch.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,5 +1,7 @@
 #include "window_manager.h"
 
+#include "manager_properties.h"
+#include "pointer_watch.h"
 #include "x11_support.h"
 
 #include <QAbstractNativeEventFilter>

@@ -1,6 +1,7 @@
 #include "window_withdrawal.h"
 
 #include "window_manager.h"
+#include "manager_properties.h"
 #include "x11_support.h"
 
 #include <QAbstractNativeEventFilter>

@@ -1,5 +1,5 @@
-// What the layer's X watchers share: the toolkit's X connection, atoms, a window's WM_STATE and
-// the manager's word on the program's windows.
+// What the layer's X code shares: the toolkit's X connection, atoms, a window's properties and its
+// WM_STATE as the server has them, and the watchers of X events.
 // Private to the layer; on a platform other than X there is no connection and nothing to watch.
 #pragma once
 
@@ -9,7 +9,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,42 +33,15 @@ std::vector<std::uint32_t> Property(xcb_window_t window, xcb_atom_t name, xcb_at
 // holds a window that the program hides decides whether it waits for the manager to let go before
 // it shows the window again: that is asked of the server, not taken from the events heard so far.)
 std::uint32_t WmState(xcb_window_t window);
-// The same, as the server's events have told it so far (see ManagerProperty): right once the event
-// of the manager's latest change has been handled, as when that event is what is being answered.
-std::uint32_t HeardWmState(xcb_window_t window);
-
-// The window manager's word on the program's own windows (_NET_WM_STATE, _NET_FRAME_EXTENTS and
-// WM_STATE) as the X server's events have told it so far: each is asked for as soon as its change
-// is heard, so that its value is back by the time the program reads it, and kept until the next change.
-// Reading one so seldom waits on the server. Any other property, or a window not the program's, is
-// read from the server. A loop that waits for the manager to set one, or a change made from what
-// the manager has set, reads it with Property instead, as it must see the server's latest.
-std::vector<std::uint32_t> ManagerProperty(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t Longest);
-// Has the layer hear the X events that change the manager's properties; once, on X only.
-void WatchManagerProperties();
-// The program changed one of those properties of a window it is about to map, by the request
-// Change, and the toolkit writes the property again as it maps the window: the event of the
-// program's change is heard by the layer but not handed on to the toolkit, which would only ask
-// the server for what the program just wrote (a round trip), and asks again at its own change.
-void HeardByLayerOnly(xcb_window_t window, xcb_atom_t name, xcb_void_cookie_t Change);
-// Runs Then once the named properties of the window, asked for as their change was heard, can be
-// read without waiting on the server (at once when they can, or when they are not asked for): it
-// is looked again each millisecond, and after Tries times Then runs all the same.
-void WhenHeard(xcb_window_t window, std::vector<xcb_atom_t> names, std::function<void()> then, int tries = 20);
-
-// Where the pointer was, on the root window, at the latest pointer event the server sent the
-// program (a move, a press or release, the pointer coming into or leaving one of its windows), as
-// the events are heard; false before any, and on a platform other than X. Once the pointer has
-// left the program's windows it moves unheard: this is its place as it left, and so it is given only
-// for a few milliseconds after it was heard, as the notice that came with it is handled.
-bool LatestPointer(int& x, int& y);
-// Has the layer hear the pointer's events; once, on X only.
-void WatchPointer();
 
 // Whether the selection of that name has an owner on the named X display, asked over a connection
 // of its own: it works before the toolkit has made its connection. False when the display cannot
 // be opened.
 bool SelectionOwned(const std::string& display, const std::string& selection);
+
+// The 32-bit items of a property reply of that type, and the reply freed; none for a missing reply
+// or another type.
+std::vector<std::uint32_t> Items(xcb_get_property_reply_t* reply, xcb_atom_t type);
 
 // Makes the watcher and has it see every X event, for the life of the toolkit's application
 // object; does nothing on a platform other than X or when it is installed already.
