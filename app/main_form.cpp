@@ -5,6 +5,7 @@
 #include "platform/controls/combo_box.h"
 #include "platform/controls/menus.h"
 #include "platform/objects/reader.h"
+#include "platform/objects/resources.h"
 #include "setupctrls/board/board_highlight.h"
 #include "setupctrls/board/board_image.h"
 #include "setupctrls/register_setupctrls.h"

@@ -2,7 +2,7 @@
 
 #include "main_form.h"
 #include "platform/forms/application.h"
-#include "platform/objects/reader.h"
+#include "platform/objects/resources.h"
 #include "platform/objects/types.h"
 #include "setup_version.h"
 

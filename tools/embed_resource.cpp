@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         if (input.extension() == ".dfm") text = picture_blocks::Expand(text, input.parent_path());
         std::ostringstream cpp;
         cpp << "// Generated from " << input.filename().string() << " by embed_resource; do not edit.\n"
-            << "#include \"platform/objects/reader.h\"\n\nnamespace {\nconst unsigned char Data[] = {\n";
+            << "#include \"platform/objects/resources.h\"\n\nnamespace {\nconst unsigned char Data[] = {\n";
         for (size_t i = 0; i < text.size(); ++i) {
             cpp << static_cast<unsigned>(static_cast<unsigned char>(text[i])) << ',';
             if (i % 24 == 23) cpp << '\n';

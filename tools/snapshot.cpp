@@ -7,7 +7,7 @@
 // by 2, as on a high-density screen; the pictures then have the device's pixels.
 #include "app/main_form.h"
 #include "platform/forms/application.h"
-#include "platform/objects/reader.h"
+#include "platform/objects/resources.h"
 #include "platform/forms/screen.h"
 #include "setupctrls/board/board_highlight.h"
 #include "setupctrls/board/popup_form.h"

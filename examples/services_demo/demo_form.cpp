@@ -6,6 +6,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/menus.h"
 #include "platform/objects/reader.h"
+#include "platform/objects/resources.h"
 #include "platform/controls/std_controls.h"
 #include "setupctrls/board/board_highlight.h"
 #include "setupctrls/board/board_image.h"

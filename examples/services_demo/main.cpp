@@ -6,7 +6,7 @@
 #include "demo_form.h"
 
 #include "platform/forms/application.h"
-#include "platform/objects/reader.h"
+#include "platform/objects/resources.h"
 #include "platform/objects/registry.h"
 
 #include <cstdio>

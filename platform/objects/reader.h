@@ -37,11 +37,6 @@ void ReadComponent(std::string_view text, TComponent& Root, const std::string& S
 // none. Raises EReadError when the description cannot be parsed.
 std::vector<std::uint8_t> FindBinaryProperty(std::string_view text, const std::string& PropertyName);
 
-// Embedded resources, registered by the build.
-void RegisterResource(const std::string& name, const unsigned char* data, std::size_t size);
-std::string_view FindResource(const std::string& name);
-// Reads the resource of that name into Root; a missing resource is an EReadError too.
-void ReadComponentResource(const std::string& name, TComponent& Root);
 
 // Sets a form's field to the component of that name that its description made; raises EReadError
 // naming the resource when there is none of the field's class.

@@ -5,6 +5,7 @@
 #include "platform/graphics/jpeg_image.h"
 #include "platform/controls/menus.h"
 #include "platform/objects/reader.h"
+#include "platform/objects/resources.h"
 #include "setupctrls/board/board_highlight.h"
 #include "setupctrls/board/board_image.h"
 #include "setupctrls/settings/dip_switch.h"

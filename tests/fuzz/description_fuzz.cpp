@@ -2,7 +2,7 @@
 // the window is built, shown and painted.
 #include "fuzz_support.h"
 
-#include "platform/objects/reader.h"
+#include "platform/objects/resources.h"
 
 #include <QWidget>
 

@@ -4,6 +4,7 @@
 #include "platform/graphics/jpeg_image.h"
 #include "platform/graphics/picture.h"
 #include "platform/objects/reader.h"
+#include "platform/objects/resources.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "platform/objects/exception.h"
 #include "platform/controls/menus.h"
 #include "platform/objects/reader.h"
+#include "platform/objects/resources.h"
 #include "platform/forms/register_classes.h"
 
 #include <gtest/gtest.h>
