@@ -45,6 +45,8 @@ protected:
     ~TObjectSink() = default;
 };
 
+// Reads the text form of a description into records, one object at a time; an error names the
+// source and the line (ELocatedReadError).
 class TParser {
 public:
     TParser(std::string_view text, const std::string& source) : FText(text), FSource(source) {}
@@ -87,7 +89,7 @@ private:
     void ParseNumber(TValue& v);
     std::string ParseStringExpr();
     std::string ParseStringPart();
-    static void AppendUtf8(std::string& out, unsigned code);
+
     std::string_view FText;
     std::string FSource;
     size_t FPos = 0;
