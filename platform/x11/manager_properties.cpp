@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <QWidget>
 
 #include <algorithm>
 #include <map>
@@ -33,7 +32,7 @@ public:
 
     std::vector<std::uint32_t> Read(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t Longest) {
         auto watched = FWatched.find(name);
-        if (!window || watched == FWatched.end() || watched->second.first != type || !Ours(window))
+        if (!window || watched == FWatched.end() || watched->second.first != type || !TopLevel(window))
             return Property(window, name, type, Longest);
         TKnown& known = FKnown[{window, name}];
         if (!known.Value) {
@@ -118,14 +117,6 @@ private:
     xcb_get_property_cookie_t Ask(xcb_window_t window, xcb_atom_t name) {
         const auto& [type, longest] = FWatched.at(name);
         return xcb_get_property(FConnection, 0, window, name, type, 0, longest);
-    }
-
-    // A top-level window of the program's: the toolkit has the server tell it of every change of
-    // its properties, and so the layer hears them too.
-    static bool Ours(xcb_window_t window) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (NativeWindow(w) == window) return true;
-        return false;
     }
 
     xcb_connection_t* FConnection;

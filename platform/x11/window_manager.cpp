@@ -129,7 +129,7 @@ public:
         // not when the form is told: by then the program may have shown the window again, and the
         // extents it would read are still the stale ones until the manager frames it.
         const bool frame = notify->atom == FFrameExtents && [&] {
-            QWidget* window = TopLevel(id);
+            QWidget* window = X11::TopLevel(id);
             return window && window->isVisible();
         }();
         // Told once the toolkit has handled this event too, and once for a burst of changes.
@@ -143,7 +143,7 @@ public:
                 if (changed == FChanged.end()) return;
                 const bool frame = changed->second;
                 FChanged.erase(changed);
-                if (QWidget* window = TopLevel(id)) {
+                if (QWidget* window = X11::TopLevel(id)) {
                     WindowManager::TStateChangedEvent changed(frame);
                     QCoreApplication::sendEvent(window, &changed);
                 }
@@ -153,12 +153,6 @@ public:
     }
 
 private:
-    static QWidget* TopLevel(xcb_window_t id) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (X11::NativeWindow(w) == id) return w;
-        return nullptr;
-    }
-
     bool IsShaded(const std::vector<xcb_atom_t>& states) const {
         return FShaded && std::find(states.begin(), states.end(), FShaded) != states.end();
     }

@@ -1,6 +1,6 @@
 #include "x11_support.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -20,6 +20,12 @@ xcb_connection_t* Connection() {
 xcb_window_t NativeWindow(QWidget* window) {
     QWindow* handle = window ? window->windowHandle() : nullptr;
     return handle && handle->handle() ? static_cast<xcb_window_t>(handle->winId()) : 0;
+}
+
+QWidget* TopLevel(xcb_window_t window) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (NativeWindow(w) == window) return w;
+    return nullptr;
 }
 
 xcb_atom_t Atom(const char* name) {

@@ -23,6 +23,9 @@ xcb_connection_t* Connection();
 // toolkit makes a new one when a window's kind changes, and then only the window handle knows it:
 // the widget's own id stays the old one.
 xcb_window_t NativeWindow(QWidget* window);
+// The program's top-level widget whose X window that is, or none. The toolkit has the server tell
+// it of every change of its top-level windows' properties, and so the layer hears them too.
+QWidget* TopLevel(xcb_window_t window);
 // The atom of that name on the connection, looked up once.
 xcb_atom_t Atom(const char* name);
 // The 32-bit items of the window's property of that name and type (at most Longest of them), or
