@@ -90,11 +90,14 @@ for package in "$deb" "$dbgsym"; do
 done
 
 # Lintian on the build (both packages together, as a repository takes them) and on the source
-# package, with every tag it has shown: nothing.
+# package, with every tag it has shown: nothing. The override of misspelt words that bytes of the
+# program happen to spell stands for a build where none does, too.
 changes=$(ls "$build"/hx-octser-setup_*.changes)
 dsc=$(ls "$build"/hx-octser-setup_*.dsc)
-report=$(lintian -EviIL +pedantic "$changes" "$dsc" 2>&1 | grep -v "running with root privileges" || true)
-[[ -z "$report" ]] || { echo "$report"; fail "lintian has something to say"; }
+report=$(lintian -EIL +pedantic "$changes" "$dsc" 2>&1 | grep -v "running with root privileges" |
+           grep -v "^I: hx-octser-setup: unused-override spelling-error-in-binary \* \[usr/bin/hx-octser-setup\]" |
+           grep -vx "N: 0 hints overridden; 1 unused override" || true)
+[[ -z "$report" ]] || { lintian -EviIL +pedantic "$changes" "$dsc" 2>&1; fail "lintian has something to say"; }
 # The source package holds the sources and debian/, and nothing built.
 sources=$(tar -tJf "$(ls "$build"/hx-octser-setup_*.tar.xz)")
 grep -qx "hx-octser-setup-$version/debian/control" <<<"$sources" || fail "the source package lacks debian/control"
