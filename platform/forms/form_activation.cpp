@@ -14,7 +14,6 @@
 
 namespace FormActivation {
 TForm* AskedActive = nullptr;
-bool AskedAgain = false;
 unsigned UserInputs = 0;
 unsigned WindowsMapped = 0;
 TRestoreHold RestoreHold;
@@ -25,6 +24,9 @@ unsigned Restores = 0;
 using namespace FormActivation;
 
 namespace {
+// The request for AskedActive went once more already.
+bool AskedAgain = false;
+
 // Forgets the request at the user's next key or button: from then on the user decides.
 class TInputWatch : public QObject {
 public:

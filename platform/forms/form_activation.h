@@ -14,7 +14,6 @@ namespace FormActivation {
 // program shows a window, or the manager has had a moment to answer. Meanwhile, when the manager
 // activates another of the program's windows instead, the request goes once more.
 extern TForm* AskedActive;
-extern bool AskedAgain;
 // The user's keys and buttons, and the windows the program mapped, counted: a request made again
 // later holds only while neither changed.
 extern unsigned UserInputs;

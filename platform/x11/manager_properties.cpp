@@ -153,10 +153,6 @@ void WhenHeard(xcb_window_t window, std::vector<xcb_atom_t> names, std::function
     });
 }
 
-std::uint32_t HeardWmState(xcb_window_t window) {
-    const xcb_atom_t wmState = Atom("WM_STATE");
-    const std::vector<std::uint32_t> state = ManagerProperty(window, wmState, wmState, 1);
-    return state.empty() ? 0 : state[0];
-}
+std::uint32_t HeardWmState(xcb_window_t window) { return WmStateBy(window, ManagerProperty); }
 
 } // namespace X11

@@ -63,11 +63,7 @@ std::vector<std::uint32_t> Property(xcb_window_t window, xcb_atom_t name, xcb_at
 
 
 
-std::uint32_t WmState(xcb_window_t window) {
-    const xcb_atom_t wmState = Atom("WM_STATE");
-    const std::vector<std::uint32_t> state = Property(window, wmState, wmState, 1);
-    return state.empty() ? 0 : state[0];
-}
+std::uint32_t WmState(xcb_window_t window) { return WmStateBy(window, Property); }
 
 bool SelectionOwned(const std::string& display, const std::string& selection) {
     xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);

@@ -36,6 +36,14 @@ std::vector<std::uint32_t> Property(xcb_window_t window, xcb_atom_t name, xcb_at
 // holds a window that the program hides decides whether it waits for the manager to let go before
 // it shows the window again: that is asked of the server, not taken from the events heard so far.)
 std::uint32_t WmState(xcb_window_t window);
+// The state in a window's WM_STATE as Read (Property, or ManagerProperty) gives the property;
+// Withdrawn (0) when it has none.
+template <typename Reader>
+std::uint32_t WmStateBy(xcb_window_t window, Reader read) {
+    const xcb_atom_t wmState = Atom("WM_STATE");
+    const std::vector<std::uint32_t> state = read(window, wmState, wmState, 1);
+    return state.empty() ? 0 : state[0];
+}
 
 // Whether the selection of that name has an owner on the named X display, asked over a connection
 // of its own: it works before the toolkit has made its connection. False when the display cannot
