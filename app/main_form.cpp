@@ -1,13 +1,15 @@
 #include "main_form.h"
 
-#include "platform/forms/application.h"
-#include "platform/objects/class_registry.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/menus.h"
+#include "platform/controls/std_controls.h"
+#include "platform/forms/application.h"
+#include "platform/objects/class_registry.h"
 #include "platform/objects/reader.h"
 #include "platform/objects/resources.h"
 #include "setupctrls/board/board_highlight.h"
 #include "setupctrls/board/board_image.h"
+#include "setupctrls/board/popup_form.h"
 #include "setupctrls/register_setupctrls.h"
 #include "setupctrls/settings/dip_switch.h"
 #include "setupctrls/settings/radio_panel.h"
@@ -57,6 +59,9 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
     // What a screen reader calls the photograph and the position box.
     BoardImage1->SetAccessibleName("Photograph of the " + SetSup->CardName() + " card");
     ComboBox1->SetAccessibleName("Board position");
+    DipSwitch1->OnChange = TNotifyEvent::Of<&TMainForm::DipSwitch1Change>(this);
+    ComboBox1->OnUnknownText = TNotifyEvent::Of<&TMainForm::ComboBox1UnknownText>(this);
+    PositionShown();
     // The photograph at twice its size, for high-density screens.
     BoardImage1->SetDoublePicture(FindResource("BOARDPHOTO2X"));
 }
@@ -66,15 +71,20 @@ std::any TMainForm::MethodAddress(const std::string& AName) {
     if (SameText(AName, "FormCreate")) return TNotifyEvent::Of<&TMainForm::FormCreate>(this);
     if (SameText(AName, "Howtousethisprogram1Click"))
         return TNotifyEvent::Of<&TMainForm::Howtousethisprogram1Click>(this);
-    if (SameText(AName, "TechnicalSupport1Click")) return TNotifyEvent::Of<&TMainForm::TechnicalSupport1Click>(this);
+    if (SameText(AName, "TechnicalSupport1Click"))
+        return TNotifyEvent::Of<&TMainForm::TechnicalSupport1Click>(this);
     if (SameText(AName, "DipSwitch1MouseDown")) return TMouseEvent::Of<&TMainForm::DipSwitch1MouseDown>(this);
     if (SameText(AName, "ComboBox1Change")) return TNotifyEvent::Of<&TMainForm::ComboBox1Change>(this);
     return TForm::MethodAddress(AName);
 }
 
-void TMainForm::Exit2Click(TObject*) { Close(); }
+void TMainForm::Exit2Click(TObject*) {
+    Close();
+}
 
-void TMainForm::FormCreate(TObject*) { Application->OnIdle = TIdleEvent::Of<&TSetupSupporter::AppIdle>(SetSup); }
+void TMainForm::FormCreate(TObject*) {
+    Application->OnIdle = TIdleEvent::Of<&TSetupSupporter::AppIdle>(SetSup);
+}
 
 // A window chosen from the Help menu comes to the front with the keyboard, whether it was hidden or
 // already on the screen behind the main window.
@@ -92,12 +102,40 @@ void TMainForm::DipSwitch1MouseDown(TObject*, TMouseButton, TShiftState, int, in
     const std::uint32_t v = DipSwitch1->Value();
     DipSwitch1->SetValue(v == 3 ? 0 : v + 1);
     ComboBox1->SetItemIndex(static_cast<int>(DipSwitch1->Value()));
+    PositionShown();
+}
+
+// Up, Down, Home or End on the switch: the combo box follows, as it does a press.
+void TMainForm::DipSwitch1Change(TObject*) {
+    ComboBox1->SetItemIndex(static_cast<int>(DipSwitch1->Value()));
+    PositionShown();
 }
 
 // The item chosen sets the switches. While the user types into the edit field no item is
 // selected, and the switches stay as they are.
 void TMainForm::ComboBox1Change(TObject*) {
+    SetPopupMessage({});
     const int index = ComboBox1->ItemIndex();
     if (index < 0) return;
     DipSwitch1->SetValue(static_cast<std::uint32_t>(index));
+    PositionShown();
+}
+
+// Return on a text that names no position: the switches stay, the text stays for the user to
+// mend, and the popup says why nothing happened.
+void TMainForm::ComboBox1UnknownText(TObject*) {
+    SetPopupMessage("No board position is named \"" + ComboBox1->Text() + "\"");
+}
+
+void TMainForm::PositionShown() {
+    const std::vector<std::string>& items = ComboBox1->Items();
+    const std::uint32_t v = DipSwitch1->Value();
+    DipSwitch1->SetValueMeaning(v < items.size() ? items[v] : std::string());
+    ComboBox1->SetAccessibleDescription(DipSwitch1->SwitchWords());
+    SetPopupMessage({});
+}
+
+void TMainForm::SetPopupMessage(const std::string& Text) {
+    if (auto* popup = dynamic_cast<TPopupForm*>(switchPanel->Parent()); popup && popup->PopupStatus)
+        popup->PopupStatus->SetSimpleText(Text);
 }

@@ -27,6 +27,9 @@ public:
     void TechnicalSupport1Click(TObject* Sender);
     void DipSwitch1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void ComboBox1Change(TObject* Sender);
+    // The keyboard's own ways with the switch and the position box.
+    void DipSwitch1Change(TObject* Sender);
+    void ComboBox1UnknownText(TObject* Sender);
 
     TMainMenu* MainMenu1 = nullptr;
     TMenuItem* File1 = nullptr;
@@ -48,6 +51,12 @@ public:
     TRadioPanel* switchPanel = nullptr;
     TDipSwitch* DipSwitch1 = nullptr;
     TComboBox* ComboBox1 = nullptr;
+
+private:
+    // The switch and the position box each say what the other shows, so that a screen reader
+    // hears the switches and the board position together; a message of the popup's goes.
+    void PositionShown();
+    void SetPopupMessage(const std::string& Text);
 };
 
 extern TMainForm* MainForm;

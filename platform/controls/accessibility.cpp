@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -28,8 +29,10 @@ QAccessible::Role RoleFor(TAccessibleRole role, QAccessible::Role fallback) {
     case arDialog: return QAccessible::Dialog;
     case arPanel: return QAccessible::Pane;
     case arImage: return QAccessible::Graphic;
-    case arButton:
-    case arToggleButton: return QAccessible::Button;
+    case arButton: return QAccessible::Button;
+    // A button that stays in or out: the toolkit's bridge has no toggle button, and a check box is
+    // what a screen reader then says checked or not checked, at each change too.
+    case arToggleButton: return QAccessible::CheckBox;
     case arLabel: return QAccessible::StaticText;
     case arText: return QAccessible::EditableText;
     case arSpinButton: return QAccessible::SpinBox;
@@ -287,6 +290,12 @@ private:
 class TStatusBarAccessible : public QAccessibleWidget {
 public:
     explicit TStatusBarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+    // The message it shows.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value || t == QAccessible::Description)
+            return static_cast<QStatusBar*>(widget())->currentMessage();
+        return QAccessibleWidget::text(t);
+    }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -323,6 +332,8 @@ public:
         auto* box = static_cast<QComboBox*>(widget());
         if (t == QAccessible::Name && !FControl->AccessibleName().empty()) return ToQString(FControl->AccessibleName());
         if (t == QAccessible::Name || t == QAccessible::Value) return box->isEditable() ? box->lineEdit()->text() : box->currentText();
+        if (t == QAccessible::Description && !FControl->AccessibleDescription().empty())
+            return ToQString(FControl->AccessibleDescription());
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }

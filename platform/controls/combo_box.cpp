@@ -3,9 +3,11 @@
 #include "platform/graphics/qt_util.h"
 #include "platform/objects/exception.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -20,13 +22,53 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::FocusIn) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+            reason != Qt::ShortcutFocusReason)
             return false;
         QFocusEvent entered(QEvent::FocusIn, Qt::OtherFocusReason);
         QCoreApplication::sendEvent(watched, &entered);
         return true;
     }
 };
+
+// The keys of a box with an edit field that the toolkit leaves to others or takes in a way the
+// user does not see: Return, and the first step through the list from a text that no item set.
+class TComboKeys : public QObject {
+public:
+    TComboKeys(QComboBox* box, TComboBox* control) : QObject(box), FControl(control) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        auto* box = static_cast<QComboBox*>(watched);
+        if (!box->isEditable() || !box->lineEdit() || box->view()->isVisible()) return false;
+        bool handled = false;
+        switch (ke->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Protected(FControl, [&] { FControl->ConfirmText(); });
+            handled = true;
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            Protected(FControl, [&] { FControl->StepFromShownItem(); });
+            break;
+        default:
+            break;
+        }
+        if (handled) ke->accept();
+        return handled;
+    }
+
+private:
+    TComboBox* FControl;
+};
+
+QString Folded(const std::string& s) {
+    return ToQString(s).toCaseFolded();
+}
 } // namespace
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
@@ -39,6 +81,7 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
 QWidget* TComboBox::CreateWidget(QWidget* parentWidget) {
     auto* box = new QComboBox(parentWidget);
     box->installEventFilter(new TEnterUnselected(box));
+    box->installEventFilter(new TComboKeys(box, this));
     // Picking an item changes the index and puts the item's text into the edit field before the
     // pick is reported; that text is no edit of the user's.
     QObject::connect(box, &QComboBox::currentIndexChanged, [this](int) {
@@ -70,7 +113,8 @@ void TComboBox::SyncWidget() {
     box->setMaxVisibleItems(FDropDownCount);
     box->setFont(ToQFont(FFont));
     box->clear();
-    for (const std::string& s : FItems) box->addItem(ToQString(s));
+    for (const std::string& s : FItems)
+        box->addItem(ToQString(s));
     box->setCurrentIndex(FItemIndex);
     if (FItemIndex < 0 && box->isEditable()) box->setEditText(ToQString(FText));
     if (box->lineEdit()) box->lineEdit()->setCursorPosition(0); // show the start of a long text
@@ -92,7 +136,9 @@ void TComboBox::SetItemIndex(int v) {
     SyncWidget();
 }
 
-std::string TComboBox::Text() const { return FText; }
+std::string TComboBox::Text() const {
+    return FText;
+}
 
 void TComboBox::SetText(const std::string& v) {
     FText = v;
@@ -119,7 +165,8 @@ void TComboBox::Loaded() {
 
 void TComboBox::UserSelected(int index) {
     FItemIndex = index;
-    FText = index >= 0 && index < static_cast<int>(FItems.size()) ? FItems[static_cast<size_t>(index)] : FText;
+    FText =
+        index >= 0 && index < static_cast<int>(FItems.size()) ? FItems[static_cast<size_t>(index)] : FText;
     if (OnChange) OnChange(this);
 }
 
@@ -127,4 +174,49 @@ void TComboBox::UserEdited(const std::string& text) {
     FText = text;
     FItemIndex = -1;
     if (OnChange) OnChange(this);
+}
+
+int TComboBox::ItemNamed(const std::string& text) const {
+    const int n = static_cast<int>(FItems.size());
+    for (int i = 0; i < n; ++i)
+        if (FItems[static_cast<size_t>(i)] == text) return i;
+    // Then regardless of case, and then as the start of exactly one item's text.
+    const QString folded = Folded(text);
+    if (folded.isEmpty()) return -1;
+    for (int i = 0; i < n; ++i)
+        if (Folded(FItems[static_cast<size_t>(i)]) == folded) return i;
+    int found = -1;
+    for (int i = 0; i < n; ++i) {
+        if (!Folded(FItems[static_cast<size_t>(i)]).startsWith(folded)) continue;
+        if (found >= 0) return -1;
+        found = i;
+    }
+    return found;
+}
+
+void TComboBox::ConfirmText() {
+    const int index = ItemNamed(FText);
+    if (index < 0) {
+        if (OnUnknownText) OnUnknownText(this);
+        return;
+    }
+    // The item the text names is picked, as if chosen from the list, and its whole text shown.
+    FItemIndex = index;
+    FText = FItems[static_cast<size_t>(index)];
+    SyncWidget();
+    if (auto* box = static_cast<QComboBox*>(FWidget); box && box->lineEdit()) box->lineEdit()->end(false);
+    UserSelected(index);
+}
+
+void TComboBox::StepFromShownItem() {
+    auto* box = static_cast<QComboBox*>(FWidget);
+    if (!box || FItemIndex >= 0 || box->currentIndex() >= 0) return;
+    // The text shows an item that is not selected: the list is entered at that item, so that the
+    // step goes on from what the user sees. Nothing is picked yet; the step picks.
+    const int shown = ItemNamed(FText);
+    if (shown < 0 || FItems[static_cast<size_t>(shown)] != FText) return;
+    FSyncing = true;
+    QSignalBlocker block(box);
+    box->setCurrentIndex(shown);
+    FSyncing = false;
 }

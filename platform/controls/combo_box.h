@@ -32,11 +32,20 @@ public:
 
     // Raised when the user picks an item or edits the text.
     TNotifyEvent OnChange;
+    // Raised when the user confirms (Return) a text that names no item; the text stays.
+    TNotifyEvent OnUnknownText;
+    // The item that a text names: exactly, regardless of case, or as the start of one item
+    // alone; -1 when it names none.
+    int ItemNamed(const std::string& text) const;
     void Loaded() override;
 
     // Called by the window when the user acts.
     void UserSelected(int index);
     void UserEdited(const std::string& text);
+    // Return in the edit field: picks the item the text names, or says that it names none.
+    void ConfirmText();
+    // An arrow key is about to step through the list.
+    void StepFromShownItem();
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;

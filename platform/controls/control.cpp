@@ -41,6 +41,12 @@ void TControl::SetAccessibleName(const std::string& v) {
     AccessibleChanged(acName);
 }
 
+void TControl::SetAccessibleDescription(const std::string& v) {
+    if (v == FAccessibleDescription) return;
+    FAccessibleDescription = v;
+    AccessibleChanged(acDescription);
+}
+
 void TControl::AccessibleChanged(TAccessibleChange What) { Accessibility::Changed(this, What); }
 
 void TControl::SetParentComponent(TComponent& AParent) {

@@ -167,7 +167,9 @@ public:
     // The name set for the control, else what the class says of itself.
     virtual std::string AccessibleName() const { return FAccessibleName; }
     void SetAccessibleName(const std::string& v);
-    virtual std::string AccessibleDescription() const { return {}; }
+    // The description set for the control, else what the class says of itself.
+    virtual std::string AccessibleDescription() const { return FAccessibleDescription; }
+    void SetAccessibleDescription(const std::string& v);
     virtual std::string AccessibleValue() const { return {}; }
     virtual TAccessibleState AccessibleState() const { return {}; }
     // The number the control stands for, where it stands for one (a windowless control only).
@@ -216,6 +218,7 @@ protected:
     std::string FCaption;
     std::string FHint;
     std::string FAccessibleName;
+    std::string FAccessibleDescription;
     bool FShowHint = false;
     int FCursor = 0;
     TControlStyle FControlStyle;

@@ -188,6 +188,18 @@ QWidget* TStatusBar::CreateWidget(QWidget* parentWidget) {
     return bar;
 }
 
+void TStatusBar::InitWidget() {
+    TWinControl::InitWidget();
+    static_cast<QStatusBar*>(FWidget)->showMessage(ToQString(FSimpleText));
+}
+
+void TStatusBar::SetSimpleText(const std::string& v) {
+    if (v == FSimpleText) return;
+    FSimpleText = v;
+    if (FWidget) static_cast<QStatusBar*>(FWidget)->showMessage(ToQString(v));
+    AccessibleChanged(acDescription);
+}
+
 std::string TStatusBar::AccessibleName() const {
     const std::string name = TWinControl::AccessibleName();
     return name.empty() ? WindowAccessibleName() : name;

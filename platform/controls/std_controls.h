@@ -103,14 +103,20 @@ public:
 
     std::vector<TStatusPanel>& Panels() { return FPanels; }
     TStatusPanel& AddPanel();
+    // A message shown across the whole bar, over its panels; empty shows the panels again.
+    const std::string& SimpleText() const { return FSimpleText; }
+    void SetSimpleText(const std::string& v);
     // A status bar without a name of its own is named after its window.
     std::string AccessibleName() const override;
+    std::string AccessibleDescription() const override { return FSimpleText; }
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
+    void InitWidget() override;
 
 private:
     std::vector<TStatusPanel> FPanels;
+    std::string FSimpleText;
 };
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };

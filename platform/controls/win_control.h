@@ -137,6 +137,8 @@ private:
     void RemoveControl(TControl* c);
     void SetHoverControl(TControl* c);
     TControl* MouseTarget(TPoint p) const;
+    // The key being delivered went first to a window inside this control's, which had the focus.
+    bool KeyFromChildWindow() const;
     // Picks a focused child when there is none that can hold the focus.
     void EnsureFocusedChild();
     // Tells assistive technology of the focused child once the toolkit has told of this window.

@@ -55,6 +55,11 @@ bool TWinControl::KeyboardCues() { return KeyboardCuesOn; }
 void TWinControl::SetKeyboardCues(bool v) {
     if (v == KeyboardCuesOn) return;
     KeyboardCuesOn = v;
+    // The toolkit's own controls show their focus marks by the same rule, in every window.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        top->setAttribute(Qt::WA_KeyboardFocusChange, v);
+        if (QWidget* focus = top->focusWidget()) focus->update();
+    }
     // Only the control with the focus shows a mark.
     auto* peer = dynamic_cast<TWidgetPeer*>(QApplication::focusWidget());
     TWinControl* holder = peer ? peer->Control() : nullptr;

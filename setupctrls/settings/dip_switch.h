@@ -33,13 +33,24 @@ public:
     void Paint() override;
 
     // --- keyboard and assistive technology: a spin button whose press steps the switches; its
-    // number is Value, spoken as the switches in words
+    // number is Value, spoken as the switches in words and what they mean
     bool Focusable() const override { return Parent() && Visible() && Enabled(); }
+    // Up and Down step the number by one, Home and End set the lowest and the highest; Space and
+    // Return press the picture as a click does.
+    void KeyDown(std::uint16_t& Key, TShiftState Shift) override;
+    // Raised when a key changes the number (a press raises OnMouseDown instead).
+    TNotifyEvent OnChange;
+    // What the switches as they stand mean (a board position, say), said after them.
+    const std::string& ValueMeaning() const { return FValueMeaning; }
+    void SetValueMeaning(const std::string& Value);
     TAccessibleRole AccessibleRole() const override { return arSpinButton; }
     // "DIP switch" unless it is given a name.
     std::string AccessibleName() const override;
-    // The switches in words, the first switch first: "Switch 1 on, switch 2 off".
+    // The switches in words, the first switch first, then their meaning: "Switch 1 on, switch 2
+    // off, Position 1".
     std::string AccessibleValue() const override;
+    // The switches alone in words: "Switch 1 on, switch 2 off".
+    std::string SwitchWords() const;
     std::optional<TAccessibleRange> AccessibleRange() const override;
     bool HasDefaultAction() const override { return true; }
     // The finished picture of the last paint, the control's size when that paint began (in device
@@ -65,4 +76,5 @@ private:
     std::unique_ptr<TBitmap> FWorkBitmap;
     bool FAxisChanged = false;
     bool FPainted = false;
+    std::string FValueMeaning;
 };

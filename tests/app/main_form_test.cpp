@@ -167,20 +167,23 @@ TEST_F(MainFormTest, PhotographSwitchesAndPositionBoxAreNamedForScreenReaders) {
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Form->switchPanel->Widget());
     ASSERT_GE(panel->childCount(), 2);
     QAccessibleInterface* dip = panel->child(0);
-    // A spin button: its number is the switches' value, its text the switches in words, which a
-    // screen reader speaks as the number changes.
+    // A spin button: its number is the switches' value, its text the switches in words and the
+    // board position they stand for, which a screen reader speaks as the number changes.
     EXPECT_EQ(dip->role(), QAccessible::SpinBox);
     EXPECT_EQ(dip->text(QAccessible::Name), "DIP switch");
-    EXPECT_EQ(dip->text(QAccessible::Value), "Switch 1 off, switch 2 off");
+    EXPECT_EQ(dip->text(QAccessible::Value), "Switch 1 off, switch 2 off, Position 0 (directly on processor board)");
     ASSERT_NE(dip->valueInterface(), nullptr);
     ASSERT_NE(dip->textInterface(), nullptr);
     EXPECT_EQ(dip->valueInterface()->currentValue().toDouble(), 0.0);
     EXPECT_EQ(dip->valueInterface()->maximumValue().toDouble(), 3.0);
-    EXPECT_EQ(dip->textInterface()->text(0, dip->textInterface()->characterCount()), "Switch 1 off, switch 2 off");
+    EXPECT_EQ(dip->textInterface()->text(0, dip->textInterface()->characterCount()),
+              "Switch 1 off, switch 2 off, Position 0 (directly on processor board)");
     QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(Form->ComboBox1->Widget());
     EXPECT_EQ(combo->role(), QAccessible::ComboBox);
     EXPECT_EQ(combo->text(QAccessible::Name), "Board position");
     EXPECT_EQ(combo->text(QAccessible::Value), "Position 0 (directly on processor board)");
+    // The box is described by the switches it sets.
+    EXPECT_EQ(combo->text(QAccessible::Description), "Switch 1 off, switch 2 off");
 
     // Space on the focused switch picture steps it as a click does; the position box follows.
     std::uint16_t key = VK_SPACE;
@@ -188,9 +191,10 @@ TEST_F(MainFormTest, PhotographSwitchesAndPositionBoxAreNamedForScreenReaders) {
     Form->switchPanel->KeyDown(key, {});
     EXPECT_EQ(key, 0);
     EXPECT_EQ(Form->DipSwitch1->Value(), 1u);
-    EXPECT_EQ(dip->text(QAccessible::Value), "Switch 1 off, switch 2 on");
+    EXPECT_EQ(dip->text(QAccessible::Value), "Switch 1 off, switch 2 on, Position 2");
     EXPECT_EQ(dip->valueInterface()->currentValue().toDouble(), 1.0);
     EXPECT_EQ(combo->text(QAccessible::Value), "Position 2");
+    EXPECT_EQ(combo->text(QAccessible::Description), "Switch 1 off, switch 2 on");
 
     // A held Space steps the switches once, its repeats flagged or not; after the release it
     // steps again.

@@ -5,6 +5,7 @@
 #include "app/main_form.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/std_controls.h"
+#include "setupctrls/board/popup_form.h"
 #include "setupctrls/settings/dip_switch.h"
 #include "tests/test_support.h"
 
@@ -12,9 +13,11 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -23,8 +26,8 @@ protected:
     void SetUp() override {
         Form = std::make_unique<TMainForm>(nullptr);
         Form->SetVisible(true);
-        Circles = {Form->PCI104Highlight, Form->PC104Highlight, Form->header1highlight, Form->header2highlight,
-                   Form->dipSwitchHighlight};
+        Circles = {Form->PCI104Highlight, Form->PC104Highlight, Form->header1highlight,
+                   Form->header2highlight, Form->dipSwitchHighlight};
         ASSERT_TRUE(WaitUntil([&] {
             for (TBoardHighlight* c : Circles)
                 if (!c->Rendered()) return false;
@@ -158,7 +161,9 @@ TEST_F(PopupTest, ThePointersNoticesToTheBoardOpenAndKeepPopups) {
         QEnterEvent enter(local, local, board->mapToGlobal(local));
         QApplication::sendEvent(board, &enter);
     };
-    auto middle = [](TBoardHighlight* c) { return QPoint(c->Left() + c->Width() / 2, c->Top() + c->Height() / 2); };
+    auto middle = [](TBoardHighlight* c) {
+        return QPoint(c->Left() + c->Width() / 2, c->Top() + c->Height() / 2);
+    };
     TBoardHighlight* c = Form->PC104Highlight;
     enterAt(middle(c));
     ASSERT_TRUE(Shown(c)) << "coming in over the circle opened no popup";
@@ -167,7 +172,8 @@ TEST_F(PopupTest, ThePointersNoticesToTheBoardOpenAndKeepPopups) {
     const QPoint offCircle(c->Left() - 3, c->Top() - 3);
     const QPoint onPopup(popup->Left() + 5, popup->Top() + 5);
     ASSERT_EQ(Form->BoardImage1->ControlAtPos({offCircle.x(), offCircle.y()}), nullptr);
-    QMouseEvent move(QEvent::MouseMove, offCircle, offCircle, onPopup, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, offCircle, offCircle, onPopup, Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(board, &move);
     EXPECT_TRUE(Shown(c)) << "the move onto the popup closed it";
     EXPECT_TRUE(c->Pinned());
@@ -175,7 +181,8 @@ TEST_F(PopupTest, ThePointersNoticesToTheBoardOpenAndKeepPopups) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(board, &leave);
     enterAt(offCircle);
-    for (TBoardHighlight* other : Circles) EXPECT_FALSE(Shown(other)) << other->Name();
+    for (TBoardHighlight* other : Circles)
+        EXPECT_FALSE(Shown(other)) << other->Name();
 }
 
 TEST_F(PopupTest, ClickPinsThePopupThroughALeave) {
@@ -197,14 +204,17 @@ TEST_F(PopupTest, DoneCloseBoxAndCheckedEntryAllCloseUncheckAndUnlight) {
         {"Done", [&] { c->Popup()->DoneButton->Click(); }},
         {"close box", [&] { c->Popup()->WindowCloseRequested(); }},
         {"checked entry", [&] { entry->Click(); }},
-        {"Escape", [&] {
+        {"Escape",
+         [&] {
              QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
              QApplication::sendEvent(c->Popup()->Widget(), &esc);
              QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-             QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : c->Popup()->Widget(), &up);
+             QApplication::sendEvent(
+                 QApplication::focusWidget() ? QApplication::focusWidget() : c->Popup()->Widget(), &up);
          }},
         // A window manager that minimises a tool window anyway: it would have no way back.
-        {"minimise", [&] {
+        {"minimise",
+         [&] {
              c->Popup()->Widget()->showMinimized();
              WaitUntil([&] { return !Shown(c); });
          }},
@@ -232,7 +242,11 @@ TEST_F(PopupTest, AClickAfterAnyCloseOpensAndPinsThePopupItsEntryAgreeing) {
         {"Done", [&] { c->Popup()->DoneButton->Click(); }},
         {"close box", [&] { c->Popup()->WindowCloseRequested(); }},
         {"Escape", [&] { c->Popup()->PressDialogKey(true); }},
-        {"the tour", [&] { c->Popup()->NextButton->Click(); Form->header1highlight->Popup()->DoneButton->Click(); }},
+        {"the tour",
+         [&] {
+             c->Popup()->NextButton->Click();
+             Form->header1highlight->Popup()->DoneButton->Click();
+         }},
     };
     for (auto& [name, close] : closers) {
         Enter(c); // the pointer comes onto the circle and rests there
@@ -282,6 +296,87 @@ TEST_F(PopupTest, TheKeyboardStartsOnThePanelsContent) {
     EXPECT_TRUE(Form->DipSwitch1->Focused() || Form->ComboBox1->Focused());
 }
 
+// The switch and the position box by the keyboard alone: each sequence starts on a popup just
+// opened from the Settings menu, with the switches at 0 and the box showing item 0's text, no
+// item selected. "box" and "switch" put the keyboard there; key names press that key; any other
+// text replaces the box's text as typed.
+TEST_F(PopupTest, TheSwitchAndThePositionBoxFollowEachOtherFromTheKeyboard) {
+    const std::string zero = "Position 0 (directly on processor board)";
+    struct Case {
+        std::vector<std::string> Steps;
+        std::uint32_t Value;
+        std::string Text;
+        int Index;
+        std::string Message = {};
+    } cases[] = {
+        // Return picks the item the text names, exactly, regardless of case, or as its start.
+        {{"box", "Position 3", "Return"}, 3, "Position 3", 3},
+        {{"box", "Position 2", "Return"}, 1, "Position 2", 1},
+        {{"box", "position 1", "Return"}, 2, "Position 1", 2},
+        {{"box", "Position 0", "Return"}, 0, zero, 0},
+        {{"box", "Position 3", "Return", "Return"}, 3, "Position 3", 3},
+        // A text that names no item changes nothing, stays, and the popup says why.
+        {{"box", "Position 9", "Return"}, 0, "Position 9", -1, "No board position is named \"Position 9\""},
+        {{"box", "Position", "Return"}, 0, zero, 0}, // as the box completes it
+        {{"box", "Slot 4", "Return"}, 0, "Slot 4", -1, "No board position is named \"Slot 4\""},
+        {{"box", "Position 9", "Return", "Position 1", "Return"}, 2, "Position 1", 2},
+        // The first step through the list goes on from the item the box shows.
+        {{"box", "Down"}, 1, "Position 2", 1},
+        {{"box", "Down", "Down", "Up"}, 1, "Position 2", 1},
+        // The switch is a spin button: Up and Down step it, Home and End go to the ends.
+        {{"switch", "Up", "Up"}, 2, "Position 1", 2},
+        {{"switch", "End", "Down"}, 2, "Position 1", 2},
+        {{"switch", "Down"}, 0, zero, -1},
+        {{"switch", "Space", "Home"}, 0, zero, 0},
+        {{"switch", "End", "Up"}, 3, "Position 3", 3},
+        {{"box", "Position 2", "Return", "switch", "Up", "box", "Up"}, 1, "Position 2", 1},
+    };
+    const std::map<std::string, Qt::Key> keys = {{"Return", Qt::Key_Return}, {"Up", Qt::Key_Up},
+                                                 {"Down", Qt::Key_Down},     {"Home", Qt::Key_Home},
+                                                 {"End", Qt::Key_End},       {"Space", Qt::Key_Space}};
+    for (const Case& c : cases) {
+        std::string trail;
+        for (const std::string& step : c.Steps)
+            trail += step + " ";
+        SetUp();
+        Entry("&Settings", "Dip Switches")->Click();
+        TPopupForm* popup = Form->dipSwitchHighlight->Popup();
+        ASSERT_TRUE(WaitUntil([&] { return popup->Active(); })) << trail;
+        for (const std::string& step : c.Steps) {
+            if (step == "box" || step == "switch") {
+                TWinControl* target =
+                    step == "box" ? static_cast<TWinControl*>(Form->ComboBox1) : Form->switchPanel;
+                target->SetFocus();
+                ASSERT_TRUE(WaitUntil([&] { return target->Focused(); })) << trail;
+                continue;
+            }
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << trail;
+            if (auto key = keys.find(step); key != keys.end()) {
+                QTest::keyClick(focus, key->second);
+            } else {
+                QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(focus, QString::fromStdString(step));
+            }
+        }
+        EXPECT_EQ(Form->DipSwitch1->Value(), c.Value) << trail;
+        EXPECT_EQ(Form->ComboBox1->Text(), c.Text) << trail;
+        EXPECT_EQ(Form->ComboBox1->ItemIndex(), c.Index) << trail;
+        EXPECT_EQ(popup->PopupStatus->SimpleText(), c.Message) << trail;
+        // No key went on to a button or to the switch behind the box.
+        EXPECT_TRUE(popup->Visible()) << trail;
+        // The switches and the position they stand for are said together.
+        const std::string words = Form->DipSwitch1->BinaryValueStr() == "00"   ? "Switch 1 off, switch 2 off"
+                                  : Form->DipSwitch1->BinaryValueStr() == "01" ? "Switch 1 off, switch 2 on"
+                                  : Form->DipSwitch1->BinaryValueStr() == "10" ? "Switch 1 on, switch 2 off"
+                                                                               : "Switch 1 on, switch 2 on";
+        EXPECT_EQ(Form->ComboBox1->AccessibleDescription(), words) << trail;
+        const std::vector<std::string>& items = Form->ComboBox1->Items();
+        EXPECT_EQ(Form->DipSwitch1->AccessibleValue(), words + ", " + items[c.Value]) << trail;
+        TearDown();
+    }
+}
+
 TEST_F(PopupTest, ClosedPopupComesBackTheSameWindowUnpinned) {
     TBoardHighlight* c = Form->PCI104Highlight;
     Enter(c);
@@ -297,8 +392,8 @@ TEST_F(PopupTest, ClosedPopupComesBackTheSameWindowUnpinned) {
 
 TEST_F(PopupTest, NextAndPreviousWalkTheKindMenuAndWrap) {
     Entry("&Options", "PCI/104 Connector")->Click();
-    std::vector<TBoardHighlight*> order = {Form->PC104Highlight, Form->header1highlight, Form->header2highlight,
-                                           Form->PCI104Highlight};
+    std::vector<TBoardHighlight*> order = {Form->PC104Highlight, Form->header1highlight,
+                                           Form->header2highlight, Form->PCI104Highlight};
     TBoardHighlight* current = Form->PCI104Highlight;
     for (TBoardHighlight* next : order) {
         current->Popup()->NextButton->Click();
