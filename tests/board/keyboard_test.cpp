@@ -247,7 +247,8 @@ TEST_F(BoardKeyboardTest, CirclesAreNamedButtonsUnderThePhotograph) {
     ASSERT_NE(circle, nullptr);
     EXPECT_EQ(board->indexOfChild(circle), 1);
     EXPECT_EQ(circle->parent(), board);
-    EXPECT_EQ(circle->role(), QAccessible::Button);
+    // A toggle: checked while its popup is pinned (a check box to the toolkit's bridge).
+    EXPECT_EQ(circle->role(), QAccessible::CheckBox);
     EXPECT_EQ(circle->text(QAccessible::Name), "Option A");
     EXPECT_EQ(circle->text(QAccessible::Description), "option");
     QAccessible::State state = circle->state();
