@@ -45,11 +45,18 @@ QWidget* TRichEdit::CreateWidget(QWidget* parentWidget) { return new QTextEdit(p
 void TRichEdit::ApplySettings() {
     auto* edit = static_cast<QTextEdit*>(FWidget);
     edit->setReadOnly(FReadOnly);
+    // A read-only text is still read with the keyboard, line by line: its caret shows where the
+    // reading is, for the eye and for a screen reader, and the text can be selected and copied.
+    if (FReadOnly) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     ApplyScrollBars(edit, FScrollBars);
     ApplyTextMargin(edit->document());
     edit->setLineWrapMode(FWordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, ToQColor(FColor));
+    // The caret is drawn in the text colour, which stands out from the background (white on the
+    // very dark green of the help text).
+    const QColor base = ToQColor(FColor);
+    palette.setColor(QPalette::Text, base.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
     edit->setPalette(palette);
 }
 

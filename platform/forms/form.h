@@ -70,6 +70,10 @@ public:
     void ShowAfterMessageBox();
     bool Active() const;
     void SetFocus() override;
+    // Whether the window starts on the first control of its tab order each time it is shown,
+    // rather than on the control that had the keyboard when it was hidden.
+    bool FocusFirstOnShow() const { return FFocusFirstOnShow; }
+    void SetFocusFirstOnShow(bool v) { FFocusFirstOnShow = v; }
     // Gives the focus to a control of the form; a container that takes no keys passes it to the
     // first control inside it that does. False when the focus is on nothing that takes keys.
     bool FocusControl(TWinControl* Control);
@@ -127,6 +131,8 @@ private:
     // --- showing and closing (form.cpp)
     void ApplyWindowFlags();
     bool IsMainForm() const;
+    // The main window, asked for the keyboard, when it is on the screen to take it; else none.
+    TForm* MainFormTakingKeyboard();
     // Notify: raises OnShow (not when the window only comes back with the main window).
     void ShowWindow(bool Notify = true);
     // Unmaps the window the form hid; WasActive: it had the keyboard.
@@ -196,6 +202,7 @@ private:
     QWidget* FClientWidget = nullptr;
     QMenuBar* FMenuBar = nullptr;
     bool FShownOnce = false;
+    bool FFocusFirstOnShow = false;
     bool FSyncingGeometry = false;
     TRect FFrame;
     bool FFrameSeen = false;

@@ -46,6 +46,7 @@ THelpForm::THelpForm(TComponent* AOwner, TSetupSupporter& Supporter, int ScreenH
     SetName("HelpForm");
     SetCaption("Help");
     SetFormStyle(fsStayOnTop);
+    SetFocusFirstOnShow(true);
     SetPosition(poMainFormCenter);
 
     HelpLabel = new TLabel(this);
@@ -145,6 +146,7 @@ TTechForm::TTechForm(TComponent* AOwner, TSetupSupporter& Supporter) : TForm(AOw
     SetName("TechForm");
     SetCaption("Technical Support");
     SetFormStyle(fsStayOnTop);
+    SetFocusFirstOnShow(true);
     SetPosition(poDefault);
 
     TechMemo = new TMemo(this);

@@ -355,7 +355,7 @@ TEST_F(SupporterTest, ExceptionInATickIsReportedAndTheTimerStaysAsItWas) {
 }
 
 // Each window opens with the keyboard on the first control of its tab order, so that Return
-// presses it; shown again, it keeps the control the keyboard was on.
+// presses it, also when it is shown again after the keyboard was on another control.
 TEST_F(SupporterTest, WindowsOpenWithTheKeyboardOnTheirFirstControl) {
     Supporter->DeferredSetup();
     struct Case {
@@ -370,7 +370,7 @@ TEST_F(SupporterTest, WindowsOpenWithTheKeyboardOnTheirFirstControl) {
         c.Second->SetFocus();
         c.Form->Hide();
         c.Form->ShowForm();
-        EXPECT_EQ(c.Form->Widget()->focusWidget(), c.Second->Widget()) << c.Form->Caption() << " shown again";
+        EXPECT_EQ(c.Form->Widget()->focusWidget(), c.First->Widget()) << c.Form->Caption() << " shown again";
         c.Form->Hide();
     }
 }
