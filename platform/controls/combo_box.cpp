@@ -197,6 +197,9 @@ int TComboBox::ItemNamed(const std::string& text) const {
 void TComboBox::ConfirmText() {
     const int index = ItemNamed(FText);
     if (index < 0) {
+        // The text stays, selected, so that the user can type another over it (and a screen
+        // reader says that it is selected); the owner says why.
+        if (auto* box = static_cast<QComboBox*>(FWidget); box && box->lineEdit()) box->lineEdit()->selectAll();
         if (OnUnknownText) OnUnknownText(this);
         return;
     }

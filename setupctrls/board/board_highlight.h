@@ -115,6 +115,7 @@ public:
     // --- the popup window and the tour
     void ShowPopup();
     void PopupClosed(TObject* Sender, TCloseAction& Action);
+    void PopupHidden(TObject* Sender);
     void PreviousClick(TObject* Sender);
     void NextClick(TObject* Sender);
     void DoneClick(TObject* Sender);

@@ -70,6 +70,7 @@ void TBoardHighlight::ShowPopup() {
     popup->SetLeft(parentLeft - dx);
     popup->SetTop(parentTop - dy);
     popup->OnClose = TCloseEvent::Of<&TBoardHighlight::PopupClosed>(this);
+    popup->OnHide = TNotifyEvent::Of<&TBoardHighlight::PopupHidden>(this);
 
     const int cw = popup->ClientWidth(), ch = popup->ClientHeight();
     auto* status = new TStatusBar(popup);
@@ -140,8 +141,11 @@ void TBoardHighlight::PopupClosed(TObject*, TCloseAction&) {
     Unlight();
     if (ParentIsBoardImage())
         for (TBoardHighlight* member : Group()) member->Unlight();
-    AnnouncePinning();
 }
+
+// Told once the popup is off the screen, when the circles no longer stand pinned: a screen reader
+// hears the state they have now ("not checked"), not the one they had while it closed.
+void TBoardHighlight::PopupHidden(TObject*) { AnnouncePinning(); }
 
 // Done, or Esc in the popup. Whoever worked in the popup goes back to its circle on the board: the
 // main window is asked for the keyboard while the popup still has it, and the popup closes after,

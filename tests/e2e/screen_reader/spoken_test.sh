@@ -85,34 +85,85 @@ heard_fail() {
   fail "$@"
 }
 
+# read_down NAME PHRASE...: Down, one line at a time, each waited for until Orca has spoken it
+# and fallen silent, until the last phrase is heard; then each phrase must have been heard once.
+read_down() {
+  local name="$1" last="${!#}" mark heard="" phrase count i size quiet before
+  shift
+  mark=$(spoken | wc -l)
+  for ((i = 0; i < 80; i++)); do
+    before=$(spoken | wc -l)
+    xdotool key Down
+    wait_for 30 bash -c '(( $(spoken | wc -l) > $1 ))' _ "$before" || break
+    quiet=0; size=$(stat -c %s "$log")
+    until (( quiet >= 5 )); do
+      sleep 0.1
+      if [[ "$(stat -c %s "$log")" == "$size" ]]; then quiet=$((quiet + 1)); else quiet=0; size=$(stat -c %s "$log"); fi
+    done
+    [[ "$(spoken | tail -n +$((mark + 1)))" == *"$last"* ]] && break
+  done
+  heard=$(spoken | tail -n +$((mark + 1)))
+  for phrase in "$@"; do
+    count=$(grep -cF -- "$phrase" <<<"$heard" || true)
+    (( count == 1 )) || { echo "$heard"; heard_fail "$name: \"$phrase\" heard $count times"; }
+  done
+  echo "--- $name"
+  echo "$heard"
+}
+
 start_setup
 wait_setup_window
 step "the help window as it opens" "-" \
   "Help dialog Halvern HX-OCTSER Series Setup Program. This program will help you configure the option jumpers" \
   "Start push button."
+# The switch picture: its switches and the board position they set are heard together, at every
+# change, by Space as by the arrows of a spin button.
 step "Return: the tour's first popup" Return \
   "Dip Switches dialog The DIP switch MUST be set to reflect the board's position" \
-  "DIP switch Switch 1 off, switch 2 off spin button."
-step "Space on the switch" space "Switch 1 off, switch 2 on"
-step "Space again" space "Switch 1 on, switch 2 off"
-step "Space a third time" space "Switch 1 on, switch 2 on"
-step "Tab to the position box" Tab "Board position editable combo box." "Position 3"
-step "Up: a position chosen" Up "Position 1"
-step "Escape: back on the board" Escape "Dip Switches push button." "setting."
-step "Right: the next circle" Right "PCI/104 Connector push button." "option."
-step "Return: its popup, pinned" Return "PCI/104 Connector dialog This is the PCI/104 connector"
+  "DIP switch Switch 1 off, switch 2 off, Position 0 (directly on processor board) spin button."
+step "Space on the switch" space "Switch 1 off, switch 2 on, Position 2"
+step "Up on the switch" Up "Switch 1 on, switch 2 off, Position 1"
+step "End on the switch" End "Switch 1 on, switch 2 on, Position 3"
+step "Down on the switch" Down "Switch 1 on, switch 2 off, Position 1"
+step "Home on the switch" Home "Switch 1 off, switch 2 off, Position 0 (directly on processor board)"
+# The position box is described by the switches it sets.
+step "Tab to the position box" Tab "Board position editable combo box." \
+  "Position 0 (directly on processor board)" "Switch 1 off, switch 2 off."
+step "Down: the first step goes on from the position shown" Down "Position 2"
+step "a position typed" "run:xdotool key ctrl+a; xdotool type --delay 20 'Position 3'"
+step "Return: the typed position is chosen" Return "Position 3"
+step "Shift+Tab: the switches followed it" shift+Tab \
+  "DIP switch Switch 1 on, switch 2 on, Position 3 spin button."
+step "Tab, a text that names no position" "run:xdotool key Tab; xdotool key ctrl+a; xdotool type --delay 20 'Slot 4'"
+step "Return: nothing chosen, the text kept and selected" Return "Slot 4" "selected"
+step "Escape: back on the board" Escape "Dip Switches check box not checked." "setting."
+step "Right: the next circle" Right "PCI/104 Connector check box not checked." "option."
+# A circle pins and unpins its popup: a toggle, whose every change is said.
+step "Return: its popup, pinned" Return "checked" "PCI/104 Connector dialog This is the PCI/104 connector"
 # The user turns back to the main window with the popup left open, as the manager's own keys do.
 step "the main window again: its circle, pinned" "run:xdotool windowactivate $SETUP_WINDOW" \
-  "PCI/104 Connector push button." "option, pinned."
-step "Left: the circle before" Left "Dip Switches push button." "setting."
+  "PCI/104 Connector check box checked." "option, pinned."
+step "Space: the pinned popup closed from its circle" space "not checked"
+step "Space: pinned again" space "checked" "PCI/104 Connector dialog This is the PCI/104 connector"
+step "the main window again" "run:xdotool windowactivate $SETUP_WINDOW" "PCI/104 Connector check box checked."
+step "Alt+H: the Help menu" "run:xdotool keydown alt key h keyup alt" "How to use this program."
+step "O: the help window" o "Help dialog Halvern HX-OCTSER Series Setup Program." "Start push button."
+step "Tab" Tab "Close push button."
+step "Tab: the help text" Tab "Help read only text." "Halvern HX-OCTSER Series Setup Program."
+# The whole help text, line by line.
+read_down "the help text, line by line" "This program will help you configure" "Yellow circles provide" \
+  "Blue circles are informational only" "Red circles handle calibration" "General Tips:" \
+  "Mouse over the highlight circles" "as you desire."
+# Closed with a pinned popup open, the help window gives the keyboard back to the main window.
+step "Escape: back on the main window, not the popup" Escape "Setup frame" "PCI/104 Connector check box checked."
 step "Alt+H: the Help menu" "run:xdotool keydown alt key h keyup alt" "How to use this program."
 step "T: Technical Support" t \
   "Technical Support dialog There are several ways to get technical support." "1-800-555-0147" "Close push button."
-step "Return: closed, back on the board" Return "Setup frame" "Dip Switches push button."
+step "Return: closed, back on the main window" Return "Setup frame" "PCI/104 Connector check box checked."
 # Minimised with the manager's key, the popup still pinned, and restored: the main window comes
 # back with the keyboard and says so. Orca hears the key's Alt (the manager takes the rest) and so
 # takes the window's going for the user's doing; a window that goes with no key just before, it
 # takes for the program's own doing, and does not announce it again when it comes back.
 step "minimised" "run:minimise_by_key $SETUP_WINDOW || fail \"the manager left the main window on the screen\""
-step "restored" "run:xdotool windowactivate $SETUP_WINDOW" "Setup frame" "Dip Switches push button."
+step "restored" "run:xdotool windowactivate $SETUP_WINDOW" "Setup frame" "PCI/104 Connector check box checked."
 echo "PASS: every step was heard as written, each phrase once"
