@@ -330,8 +330,6 @@ void TForm::ShowWindow(bool Notify) {
     // A window that starts on its first control whenever it is shown forgets the control it had.
     if (mapping && FFocusFirstOnShow)
         if (QWidget* kept = w->focusWidget()) kept->clearFocus();
-    // Opened while the keyboard is in use, the window shows its focus mark at once.
-    w->setAttribute(Qt::WA_KeyboardFocusChange, KeyboardCues());
     // A window the program shows is its latest word on where the keyboard goes: an earlier request
     // for another window is not made again when the manager activates this one.
     if (mapping) {
@@ -360,6 +358,9 @@ void TForm::ShowWindow(bool Notify) {
         WindowManager::SkipTaskbar(w, true);
     if (wasMinimised) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     WindowGeometryChanged();
+    // Opened while the keyboard is in use, the window shows its focus mark at once (the toolkit
+    // clears the mark's flag as it shows a window, and sets it again only at Tab).
+    w->setAttribute(Qt::WA_KeyboardFocusChange, KeyboardCues());
     SelectFirst();
     if (Notify && OnShow) OnShow(this);
 }

@@ -1,12 +1,12 @@
 # The board as a screen reader and a keyboard-only user meet it: the five circles are named
-# buttons on the named photograph with a press action that opens their popups; Tab reaches a
+# toggles on the named photograph with a press action that opens their popups; Tab reaches a
 # circle, an arrow key moves to the next one (announced as it gains the focus), Return opens and
 # pins its popup, Next moves the tour on, and Escape closes the popup with the focus on its circle.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/e2e-lib.sh"
 
 # focused_is NAME: the keyboard focus is on the circle NAME.
-focused_is() { [[ "$(atspi focused)" == $'push button\t'"$1" ]]; }
+focused_is() { [[ "$(atspi focused)" == $'check box\t'"$1" ]]; }
 
 start_accessibility_bus
 start_on_the_photo
@@ -18,7 +18,7 @@ echo "$circles"
 names=$(cut -f1 <<<"$circles" | tr '\n' '|')
 [[ "$names" == "PCI/104 Connector|PC/104 Connector|Header 1|Header 2|Dip Switches|" ]] || fail "the circles read as: $names"
 while IFS=$'\t' read -r name role acts description; do
-  [[ "$role" == "push button" || "$role" == "toggle button" ]] || fail "$name is a $role, not a button"
+  [[ "$role" == "check box" || "$role" == "toggle button" ]] || fail "$name is a $role, not a toggle"
   [[ "${acts,,}" == "press" ]] || fail "$name offers the actions \"$acts\", not press"
   [[ "$description" == "option" || "$description" == "setting" ]] || fail "$name is described as \"$description\""
 done <<<"$circles"

@@ -7,6 +7,7 @@
   atspi_probe.py press NAME       does the one action of the circle NAME
   atspi_probe.py state NAME       "checked" or "unchecked", and the circle's description
   atspi_probe.py focused          role and name of what has the keyboard focus
+  atspi_probe.py position         the DIP switch's value, its text, and the position box's text
   atspi_probe.py listen SECONDS   prints the name of each object that gains the focus, for SECONDS
   atspi_probe.py nameless         one line per object under a shown window that has no name, or
                                   whose role is unknown: its path of roles and names, its role
@@ -87,6 +88,23 @@ def main(argv):
         node = circle(argv[2])
         checked = node.getState().contains(pyatspi.STATE_CHECKED)
         print(f"{'checked' if checked else 'unchecked'}\t{node.description}")
+    elif command == "position":
+        switch = box = None
+        for node in walk(program()):
+            if node.getRole() == pyatspi.ROLE_SPIN_BUTTON and node.name == "DIP switch":
+                switch = node
+            elif node.getRole() == pyatspi.ROLE_COMBO_BOX and node.name == "Board position":
+                box = node
+        if switch is None or box is None:
+            return 1
+        text = switch.queryText()
+        words = text.getText(0, text.characterCount)
+        shown = ""
+        for node in walk(box):
+            if node.getRole() == pyatspi.ROLE_TEXT:
+                edit = node.queryText()
+                shown = edit.getText(0, edit.characterCount)
+        print(f"{int(switch.queryValue().currentValue)}\t{words}\t{shown}")
     elif command == "focused":
         for node in walk(program()):
             if node.getState().contains(pyatspi.STATE_FOCUSED):

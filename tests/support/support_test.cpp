@@ -369,8 +369,13 @@ TEST_F(SupporterTest, WindowsOpenWithTheKeyboardOnTheirFirstControl) {
         EXPECT_TRUE(WaitUntil([&] { return c.First->Focused(); })) << c.Form->Caption();
         c.Second->SetFocus();
         c.Form->Hide();
+        // Opened while the keyboard is in use, the window shows the focus mark at once.
+        TWinControl::SetKeyboardCues(true);
         c.Form->ShowForm();
         EXPECT_EQ(c.Form->Widget()->focusWidget(), c.First->Widget()) << c.Form->Caption() << " shown again";
+        EXPECT_TRUE(c.Form->Widget()->testAttribute(Qt::WA_KeyboardFocusChange)) << c.Form->Caption();
+        TWinControl::SetKeyboardCues(false);
+        EXPECT_FALSE(c.Form->Widget()->testAttribute(Qt::WA_KeyboardFocusChange)) << c.Form->Caption();
         c.Form->Hide();
     }
 }
