@@ -1,5 +1,7 @@
 #include "combo_box.h"
 
+#include <algorithm>
+
 #include "platform/graphics/qt_util.h"
 #include "platform/objects/exception.h"
 
@@ -51,9 +53,7 @@ public:
             break;
         case Qt::Key_Up:
         case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            Protected(FControl, [&] { FControl->StepFromShownItem(); });
+            Protected(FControl, [&] { handled = FControl->StepFromText(ke->key() == Qt::Key_Down ? 1 : -1); });
             break;
         default:
             break;
@@ -211,15 +211,20 @@ void TComboBox::ConfirmText() {
     UserSelected(index);
 }
 
-void TComboBox::StepFromShownItem() {
+bool TComboBox::StepFromText(int Step) {
     auto* box = static_cast<QComboBox*>(FWidget);
-    if (!box || FItemIndex >= 0 || box->currentIndex() >= 0) return;
-    // The text shows an item that is not selected: the list is entered at that item, so that the
-    // step goes on from what the user sees. Nothing is picked yet; the step picks.
-    const int shown = ItemNamed(FText);
-    if (shown < 0 || FItems[static_cast<size_t>(shown)] != FText) return;
-    FSyncing = true;
-    QSignalBlocker block(box);
-    box->setCurrentIndex(shown);
-    FSyncing = false;
+    // With an item selected, the toolkit steps from it, as the user sees.
+    if (!box || FItemIndex >= 0) return false;
+    // No item is selected: the step goes on from the item the text shows, or to the first item
+    // from a text that shows none (the toolkit would step from the item picked last, unseen).
+    const auto exact = std::find(FItems.begin(), FItems.end(), FText);
+    const int shown = exact == FItems.end() ? -1 : static_cast<int>(exact - FItems.begin());
+    const int target = shown + Step;
+    if (target < 0 || target >= static_cast<int>(FItems.size())) return true;
+    FItemIndex = target;
+    FText = FItems[static_cast<size_t>(target)];
+    SyncWidget();
+    if (box->lineEdit()) box->lineEdit()->end(false);
+    UserSelected(target);
+    return true;
 }

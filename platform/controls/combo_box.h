@@ -44,8 +44,8 @@ public:
     void UserEdited(const std::string& text);
     // Return in the edit field: picks the item the text names, or says that it names none.
     void ConfirmText();
-    // An arrow key is about to step through the list.
-    void StepFromShownItem();
+    // Up (Step -1) or Down (+1) in the edit field: true when the box took the step itself.
+    bool StepFromText(int Step);
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;

@@ -323,6 +323,10 @@ TEST_F(PopupTest, TheSwitchAndThePositionBoxFollowEachOtherFromTheKeyboard) {
         // The first step through the list goes on from the item the box shows.
         {{"box", "Down"}, 1, "Position 2", 1},
         {{"box", "Down", "Down", "Up"}, 1, "Position 2", 1},
+        {{"box", "Up"}, 0, zero, -1},
+        {{"box", "Position 1", "Down"}, 3, "Position 3", 3},
+        {{"switch", "End", "box", "Slot 4", "Down"}, 0, zero, 0},
+        {{"switch", "End", "box", "Slot 4", "Up"}, 3, "Slot 4", -1},
         // The switch is a spin button: Up and Down step it, Home and End go to the ends.
         {{"switch", "Up", "Up"}, 2, "Position 1", 2},
         {{"switch", "End", "Down"}, 2, "Position 1", 2},
