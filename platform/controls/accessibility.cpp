@@ -5,6 +5,7 @@
 #include "widget_peer.h"
 #include "win_control.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -336,6 +337,20 @@ public:
             return ToQString(FControl->AccessibleDescription());
         return QAccessibleWidget::text(t);
     }
+    // Its list first (a window of its own, which the toolkit reads as the box's), then its edit
+    // field, as the toolkit's own description of a combo box has them.
+    int childCount() const override { return Box()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(Box()->view());
+        if (index == 1 && Box()->lineEdit()) return QAccessible::queryAccessibleInterface(Box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        if (child->object() == Box()->view()) return 0;
+        if (Box()->lineEdit() && child->object() == Box()->lineEdit()) return 1;
+        return -1;
+    }
     QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
     void doAction(const QString& name) override {
         if (name == showMenuAction())
@@ -345,6 +360,8 @@ public:
     }
 
 private:
+    QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+
     TControl* FControl;
 };
 

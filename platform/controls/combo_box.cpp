@@ -39,6 +39,12 @@ class TComboKeys : public QObject {
 public:
     TComboKeys(QComboBox* box, TComboBox* control) : QObject(box), FControl(control) {}
     bool eventFilter(QObject* watched, QEvent* e) override {
+        // Leaving the box takes its text as Return does, but says nothing of a text that names
+        // no item; opening the box's own list is no leaving.
+        if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+            Protected(FControl, [&] { FControl->LeaveText(); });
+            return false;
+        }
         if (e->type() != QEvent::KeyPress) return false;
         auto* ke = static_cast<QKeyEvent*>(e);
         if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -78,10 +84,15 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
     FTabStop = true;
 }
 
+// The box's window goes after this part of the control: the focus it loses then is no user's
+// leaving, and finds no control to tell.
+TComboBox::~TComboBox() { delete FKeys; }
+
 QWidget* TComboBox::CreateWidget(QWidget* parentWidget) {
     auto* box = new QComboBox(parentWidget);
     box->installEventFilter(new TEnterUnselected(box));
-    box->installEventFilter(new TComboKeys(box, this));
+    FKeys = new TComboKeys(box, this);
+    box->installEventFilter(FKeys);
     // Picking an item changes the index and puts the item's text into the edit field before the
     // pick is reported; that text is no edit of the user's.
     QObject::connect(box, &QComboBox::currentIndexChanged, [this](int) {
@@ -109,6 +120,9 @@ void TComboBox::SyncWidget() {
     FSyncing = true;
     QSignalBlocker block(box);
     box->setEditable(FStyle != csDropDownList);
+    // The box takes a text that names an item when the keyboard leaves it, by the same rule as
+    // Return (LeaveText), not by the toolkit's own, which takes only a whole item's text.
+    if (box->lineEdit()) QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(FDropDownCount);
     box->setFont(ToQFont(FFont));
@@ -204,6 +218,17 @@ void TComboBox::ConfirmText() {
         return;
     }
     // The item the text names is picked, as if chosen from the list, and its whole text shown.
+    PickItem(index);
+}
+
+void TComboBox::LeaveText() {
+    if (FItemIndex >= 0) return;
+    const int index = ItemNamed(FText);
+    if (index < 0) return;
+    PickItem(index);
+}
+
+void TComboBox::PickItem(int index) {
     FItemIndex = index;
     FText = FItems[static_cast<size_t>(index)];
     SyncWidget();
@@ -220,11 +245,6 @@ bool TComboBox::StepFromText(int Step) {
     const auto exact = std::find(FItems.begin(), FItems.end(), FText);
     const int shown = exact == FItems.end() ? -1 : static_cast<int>(exact - FItems.begin());
     const int target = shown + Step;
-    if (target < 0 || target >= static_cast<int>(FItems.size())) return true;
-    FItemIndex = target;
-    FText = FItems[static_cast<size_t>(target)];
-    SyncWidget();
-    if (box->lineEdit()) box->lineEdit()->end(false);
-    UserSelected(target);
+    if (target >= 0 && target < static_cast<int>(FItems.size())) PickItem(target);
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include "win_control.h"
 
+#include <QPointer>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ using enum TComboBoxStyle;
 class TComboBox : public TWinControl {
 public:
     explicit TComboBox(TComponent* AOwner);
+    ~TComboBox() override;
     std::string ClassName() const override { return "TComboBox"; }
 
     const std::vector<std::string>& Items() const { return FItems; }
@@ -44,6 +47,8 @@ public:
     void UserEdited(const std::string& text);
     // Return in the edit field: picks the item the text names, or says that it names none.
     void ConfirmText();
+    // The keyboard left the edit field: picks the item the text names, if any.
+    void LeaveText();
     // Up (Step -1) or Down (+1) in the edit field: true when the box took the step itself.
     bool StepFromText(int Step);
 
@@ -53,6 +58,8 @@ protected:
 
 private:
     void SyncWidget();
+    // Selects the item as the user's pick: shows its whole text and raises OnChange.
+    void PickItem(int index);
 
     std::vector<std::string> FItems;
     int FItemIndex = -1;
@@ -63,4 +70,5 @@ private:
     TComboBoxStyle FStyle = csDropDown;
     bool FSyncing = false;
     bool FPicking = false;
+    QPointer<QObject> FKeys; // the filter of the box's keys and focus, which the box owns
 };

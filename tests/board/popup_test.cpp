@@ -320,6 +320,9 @@ TEST_F(PopupTest, TheSwitchAndThePositionBoxFollowEachOtherFromTheKeyboard) {
         {{"box", "Position", "Return"}, 0, zero, 0}, // as the box completes it
         {{"box", "Slot 4", "Return"}, 0, "Slot 4", -1, "No board position is named \"Slot 4\""},
         {{"box", "Position 9", "Return", "Position 1", "Return"}, 2, "Position 1", 2},
+        // Leaving the box takes its text by the same rule, silently.
+        {{"box", "position 1", "switch"}, 2, "Position 1", 2},
+        {{"box", "Slot 4", "switch"}, 0, "Slot 4", -1},
         // The first step through the list goes on from the item the box shows.
         {{"box", "Down"}, 1, "Position 2", 1},
         {{"box", "Down", "Down", "Up"}, 1, "Position 2", 1},
