@@ -1,12 +1,19 @@
 #!/usr/bin/python3
-"""Random sessions of ordinary use of the real program, checked against a model of its windows.
+"""Random sessions of ordinary use of the real program, checked against a model of its windows
+and of what the user sets in them.
 
 A seed picks weighted ordinary actions (hover a circle and leave it, click it, choose a menu entry
 by the keyboard, press a popup's buttons, Return and Esc, the Help menu, minimise and restore or
-maximise the main window, roll a popup up, close a window through the window manager, wait). After
-every action the model says which windows must be on the screen, which one is active and where the
-popups are, and the X server is read until it agrees (or a generous limit passes). At the first
-difference the screen and the replayable list of actions are saved and the session ends.
+maximise the main window, roll a popup up, close a window through the window manager, wait), and
+inside the active popup the keys and clicks of its controls (Tab and Shift+Tab, Space and Return on
+the focused control, the arrows, Home and End on the DIP switch and in the position box, a
+position's text typed whole, as a prefix or naming none, the box's list opened and an item clicked,
+clicks on the switch picture). After every action the model says which windows must be on the
+screen, which one is active and where the popups are, which control of the active popup has the
+keyboard, and what the switch and the position box show; the X server and the accessibility tree
+are read until they agree (or a generous limit passes). At the end of a session the switch
+picture's pixels are checked against the switches the model holds. At the first difference the
+screen and the replayable list of actions are saved and the session ends.
 
     user_session.py --setup BINARY --probe SCREEN_PROBE --seed N --actions N [--out DIR]
     user_session.py --setup BINARY --probe SCREEN_PROBE --replay ACTIONS.json [--out DIR]
@@ -43,6 +50,20 @@ BOARD_DESIGNED_AT = (134, 34)
 POPUPS = list(CIRCLES)
 OTHERS = ["Help", "Technical Support"]
 FIRST = "Dip Switches"  # where the tour starts
+SWITCH = "Dip Switches"  # the popup with the switch picture and the position box
+# The position box's items in their order: the switches' value is the item's index.
+ITEMS = ["Position 0 (directly on processor board)", "Position 2", "Position 1", "Position 3"]
+# Where the keyboard goes round a popup with Tab, from the control it starts on.
+TAB_CYCLE = {SWITCH: ["switch", "box", "Previous", "Next", "Done", "text"]}
+DEFAULT_CYCLE = ["text", "Previous", "Next", "Done"]
+# Texts a user types into the position box: items whole, in another case, their starts, and texts
+# that name none.
+TYPED = ITEMS + ["position 1", "POSITION 3", "Position 0", "Position", "pos", "Slot 4", "Position 9", "3"]
+# The switch picture: 41 x 41 at (24, 24) of the popup's client area, turned so that the first
+# switch is the lower one; a switch that is on has its knob at the left.
+SWITCH_AT = (24, 24)
+KNOB_ROWS = (26, 7)       # the first (lower) and second (upper) switch
+KNOB_ON, KNOB_OFF = 17, 32
 SETTLE = 0.25           # a state must hold this long to count as reached
 
 
@@ -72,6 +93,152 @@ def safe_points(title):
 
 
 AWAY = (-250, 300)  # the main window's background, left of the photograph, clear of every popup
+
+
+def cycle(title):
+    return TAB_CYCLE.get(title, DEFAULT_CYCLE)
+
+
+def completed(typed):
+    """The text the box shows once a text is typed: the box completes it inline with the rest of
+    the first item that starts with it, whatever its case."""
+    for item in ITEMS:
+        if item.lower().startswith(typed.lower()) and len(item) > len(typed):
+            return typed + item[len(typed):]
+    return typed
+
+
+def item_named(text):
+    """The item a text names, as Return takes it: exactly, in any case, or the start of one only."""
+    if text in ITEMS:
+        return ITEMS.index(text)
+    folded = [i.lower() for i in ITEMS]
+    if text.lower() in folded:
+        return folded.index(text.lower())
+    starts = [k for k, i in enumerate(folded) if text and i.startswith(text.lower())]
+    return starts[0] if len(starts) == 1 else -1
+
+
+class Reader:
+    """What a screen reader finds: the switch, the position box and the control with the keyboard.
+    Runs on an accessibility bus of the session's own, started with the program."""
+
+    def __init__(self, pid):
+        import pyatspi  # only once the session's buses are set
+        self.atspi = pyatspi
+        self.pid = pid
+        self.app = None
+        self.switch = self.box = None
+
+    def _app(self):
+        if self.app is None:
+            for app in self.atspi.Registry.getDesktop(0):
+                if app is not None and app.get_process_id() == self.pid:
+                    self.app = app
+        return self.app
+
+    def _walk(self, node, into_boxes=True):
+        yield node
+        if not into_boxes and node.getRole() == self.atspi.ROLE_COMBO_BOX:
+            return  # a closed list's current item reads as focused
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                yield from self._walk(child, into_boxes)
+
+    def _window(self, title):
+        app = self._app()
+        for i in range(app.childCount if app is not None else 0):
+            top = app.getChildAtIndex(i)
+            if top is not None and top.name == title:
+                return top
+        return None
+
+    def position(self):
+        """(value, the switch's words, the box's text), or None while the popup is not built."""
+        try:
+            if self.switch is None:
+                top = self._window(SWITCH)
+                for node in self._walk(top) if top is not None else []:
+                    if node.getRole() == self.atspi.ROLE_SPIN_BUTTON:
+                        self.switch = node
+                    elif node.getRole() == self.atspi.ROLE_COMBO_BOX:
+                        self.box = node
+            if self.switch is None or self.box is None:
+                return None
+            text = self.switch.queryText()
+            shown = ""
+            for node in self._walk(self.box):
+                if node.getRole() == self.atspi.ROLE_TEXT:
+                    edit = node.queryText()
+                    shown = edit.getText(0, edit.characterCount)
+            return (int(self.switch.queryValue().currentValue), text.getText(0, text.characterCount), shown)
+        except Exception:
+            self.switch = self.box = None
+            return None
+
+    def focused(self, title):
+        """(role, name) of what has the keyboard in the window, or None."""
+        try:
+            top = self._window(title)
+            for node in self._walk(top, into_boxes=False) if top is not None else []:
+                state = node.getState()
+                if state.contains(self.atspi.STATE_FOCUSED) and state.contains(self.atspi.STATE_SHOWING):
+                    return (node.getRoleName(), node.name)
+        except Exception:
+            self.app = None
+        return None
+
+    def list_items(self):
+        """The screen rectangles of the position box's list items while its list is open."""
+        found = []
+        try:
+            # The list is a window of its own, wherever the toolkit puts it in the tree.
+            for node in self._walk(self._app()):
+                if node.getRole() == self.atspi.ROLE_LIST_ITEM and node.getState().contains(self.atspi.STATE_SHOWING):
+                    e = node.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+                    found.append((node.name, (e.x, e.y, e.width, e.height)))
+        except Exception:
+            return []
+        return found
+
+    def box_rect(self):
+        e = self.box.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+        return (e.x, e.y, e.width, e.height)
+
+
+def start_accessibility_bus():
+    """A session bus and an accessibility bus of the session's own, stopped by process id."""
+    out = subprocess.run(["dbus-launch", "--sh-syntax"], capture_output=True, text=True, check=True).stdout
+    pids = []
+    for line in out.splitlines():
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"):
+            if line.startswith(name + "="):
+                value = line.split("=", 1)[1].rstrip(";").strip("'")
+                if name.endswith("PID"):
+                    pids.append(int(value))
+                else:
+                    os.environ[name] = value
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    deadline = time.monotonic() + 60
+    while subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                          "org.a11y.Bus.GetAddress"], capture_output=True).returncode != 0:
+        if time.monotonic() > deadline:
+            break
+        time.sleep(0.1)
+    return pids, launcher
+
+
+def stop_accessibility_bus(pids, launcher):
+    children = subprocess.run(["pgrep", "-P", str(launcher.pid)], capture_output=True, text=True).stdout.split()
+    for pid in [launcher.pid] + [int(c) for c in children] + pids:
+        try:
+            os.kill(pid, 15)
+        except OSError:
+            pass
+    launcher.wait()
 
 
 class Screen:
@@ -205,8 +372,14 @@ class Session:
         tag = "%s-seed%d" % (os.environ.get("E2E_WM", "") or "wm", self.args.seed)
         self.output = os.path.join(self.args.out, "session-%s.log" % tag)
         self.stderr = open(self.output, "w")
+        self.buses = start_accessibility_bus()
+        # The pointer rests away from where the program's windows come, whatever the session
+        # before left under it.
+        screen = display.Display().screen()
+        run("xdotool", "mousemove", str(screen.width_in_pixels - 1), str(screen.height_in_pixels - 1))
         self.proc = subprocess.Popen([self.args.setup], stdout=self.stderr, stderr=subprocess.STDOUT)
         self.x = Screen(self.proc.pid)
+        self.reader = Reader(self.proc.pid)
         self.wait(lambda: (self.x.state("Setup") or {}).get("on"), 60, "the main window did not appear")
         self.wait(lambda: (self.x.state("Help") or {}).get("on"), 60, "the help window did not open by itself")
         self.wait(lambda: self.x.active() == "Help", 30, "the help window is not active")
@@ -216,7 +389,9 @@ class Session:
         self.pinned = {t: False for t in POPUPS}
         self.close_on_leave = {t: False for t in POPUPS}
         self.places = {}
-        self.focus = {}  # the button that has the keyboard in a popup, where one has it
+        self.inside = {}  # the control that has the keyboard in each popup built so far
+        # What the user sets: the switches' value, the position box's text and selected item.
+        self.value, self.box_text, self.box_index = 0, ITEMS[0], -1
         self.active = "Help"
         self.under = ("away",)
         self.shading = self.x.supports("_NET_WM_STATE_SHADED")
@@ -236,7 +411,7 @@ class Session:
     def to_screen(self, p):
         return (self.photo[0] + p[0], self.photo[1] + p[1])
 
-    def wait(self, test, limit, message):
+    def wait(self, test, limit, message, kind="start"):
         deadline = time.monotonic() + limit
         while True:
             self.x.refresh()
@@ -247,7 +422,7 @@ class Session:
             if v:
                 return v
             if time.monotonic() > deadline:
-                raise Difference("start", message)
+                raise Difference(kind, message)
             time.sleep(0.05)
 
     # --- the model
@@ -265,6 +440,7 @@ class Session:
             self.active = None
 
     def open_pinned(self, title):
+        self.inside.setdefault(title, cycle(title)[0])
         self.shown[title] = True
         self.pinned[title] = True
         self.active = title
@@ -288,6 +464,7 @@ class Session:
         self.leave()
         self.under = ("circle", title)
         if not self.shown[title]:
+            self.inside.setdefault(title, cycle(title)[0])
             self.shown[title] = True
             self.pinned[title] = False
             self.active = title
@@ -297,6 +474,35 @@ class Session:
         target = titles[(titles.index(title) + step) % len(titles)]
         self.close(title)
         self.open_pinned(target)
+
+    def show_value(self, value):
+        """The switches take a value, and the box shows its item (selected), as a press does."""
+        self.value, self.box_index, self.box_text = value, value, ITEMS[value]
+
+    def press_control(self, title, key):
+        """Space or Return on the control that has the keyboard in the popup."""
+        control = self.inside.get(title)
+        if control == "switch":
+            self.show_value(0 if self.value == 3 else self.value + 1)
+        elif control == "box":
+            if key == "Return" and item_named(self.box_text) >= 0:
+                self.show_value(item_named(self.box_text))
+        elif control in ("Previous", "Next", "Done"):
+            self.button_effect(title, control)
+
+    def arrow(self, title, key):
+        control = self.inside.get(title)
+        if control == "switch":
+            value = {"Up": min(self.value + 1, 3), "Down": max(self.value - 1, 0), "Home": 0, "End": 3}[key]
+            if value != self.value:
+                self.show_value(value)
+        elif control == "box" and key in ("Up", "Down"):
+            # From the item selected, else from the item the text shows, else before the first.
+            start = self.box_index if self.box_index >= 0 else \
+                (ITEMS.index(self.box_text) if self.box_text in ITEMS else -1)
+            target = start + (1 if key == "Down" else -1)
+            if 0 <= target < len(ITEMS) and target != start:
+                self.show_value(target)
 
     # --- actions: each picks its arguments from the state, does it and updates the model
 
@@ -309,7 +515,15 @@ class Session:
             if self.shading:
                 acts.append(("shade", 2))
         if self.active in POPUPS and self.shown[self.active]:
-            acts += [("esc", 5), ("return", 4)]
+            # Inside the popup the user has the keyboard in: its controls are what a user came
+            # for, most of all the switch and the position box.
+            acts += [("esc", 5), ("key", 10), ("tab", 10)]
+            if self.inside.get(self.active) in ("switch", "box"):
+                acts.append(("arrow", 16))
+            if self.inside.get(self.active) == "box":
+                acts.append(("type", 10))
+            if self.active == SWITCH and self.pinned[SWITCH]:
+                acts += [("switch_click", 6), ("box_list", 4)]
         if self.active == "Technical Support" and self.shown["Technical Support"]:
             acts.append(("return", 4))
         if self.active == "Help" and self.shown["Help"]:
@@ -331,7 +545,7 @@ class Session:
                 return {"do": "wait", "seconds": 0.1}
             return {"do": kind, "circle": title, "point": rng.choice(points)}
         if kind == "menu":
-            key = rng.choice(["o", "o", "o", "s"])
+            key = rng.choice(["o", "o", "s"])
             return {"do": "menu", "menu": key, "entry": rng.randrange(len(MENUS[key]))}
         if kind == "button":
             # A button that no other window covers, as a user clicks only what they see.
@@ -347,6 +561,24 @@ class Session:
             return {"do": kind, "popup": rng.choice(shown_popups)}
         if kind == "wait":
             return {"do": "wait", "seconds": rng.choice([0.1, 0.5, 1.5])}
+        if kind == "key":
+            # Space types into the position box: there only Return is pressed.
+            keys = ["Return"] if self.inside.get(self.active) == "box" else ["space", "Return"]
+            return {"do": "key", "key": rng.choice(keys)}
+        if kind == "tab":
+            return {"do": "tab", "back": rng.random() < 0.3}
+        if kind == "arrow":
+            return {"do": "arrow", "key": rng.choice(["Up", "Down", "Up", "Down", "Home", "End"])}
+        if kind == "type":
+            return {"do": "type", "text": rng.choice(TYPED), "confirm": rng.random() < 0.6}
+        if kind in ("switch_click", "box_list"):
+            # Only what no other window covers, as a user clicks only what they see.
+            point = self.switch_point()
+            if not point or self.covered(point, SWITCH) or self.covered((point[0] + 200, point[1] + 60), SWITCH):
+                return {"do": "wait", "seconds": 0.1}
+            if kind == "switch_click":
+                return {"do": "switch_click", "button": rng.choice([1, 1, 1, 2, 3])}
+            return {"do": "box_list", "item": rng.randrange(len(ITEMS))}
         return {"do": kind}
 
     def perform(self, a):
@@ -395,19 +627,43 @@ class Session:
         elif kind == "return":
             run("xdotool", "key", "Return")
             if self.active == "Technical Support":
-                self.close("Technical Support")
+                self.close("Technical Support", keyboard_back=True)
             elif self.active == "Help":
                 self.close("Help")
                 self.open_pinned(FIRST)
-            elif self.focus.get(self.active):
-                # A popup shown again keeps the keyboard where it was: on a button clicked before.
-                self.button_effect(self.active, self.focus[self.active])
-            # Else it is on the panel's content, where Return presses nothing.
+        elif kind == "key":
+            run("xdotool", "key", a["key"])
+            self.press_control(self.active, a["key"])
+        elif kind == "tab":
+            run("xdotool", "key", "shift+Tab" if a["back"] else "Tab")
+            order = cycle(self.active)
+            here = order.index(self.inside.get(self.active, order[0]))
+            self.inside[self.active] = order[(here + (-1 if a["back"] else 1)) % len(order)]
+        elif kind == "arrow":
+            run("xdotool", "key", a["key"])
+            self.arrow(self.active, a["key"])
+        elif kind == "type":
+            run("xdotool", "key", "ctrl+a")
+            run("xdotool", "type", "--delay", "30", a["text"])
+            self.box_text, self.box_index = completed(a["text"]), -1
+            if a["confirm"]:
+                # What was typed is in the box before Return takes it.
+                self.check()
+                run("xdotool", "key", "Return")
+                self.press_control(self.active, "Return")
+        elif kind == "switch_click":
+            self.click_in_popup(SWITCH, (SWITCH_AT[0] + 20, SWITCH_AT[1] + 20), a["button"])
+            self.show_value(0 if self.value == 3 else self.value + 1)
+            self.inside[SWITCH] = "switch"
+            self.leave_popup()
+        elif kind == "box_list":
+            self.choose_from_list(a["item"])
         elif kind == "wm_close":
             w = self.x.window(a["window"])
             if w is not None:
                 run("wmctrl", "-i", "-c", hex(w.id))
-            self.close(a["window"])
+            # A window that goes with the keyboard gives it to the main window.
+            self.close(a["window"], keyboard_back=self.active == a["window"])
         elif kind == "shade":
             w = self.x.window(a["popup"])
             if w is None:
@@ -463,6 +719,64 @@ class Session:
             self.settle_main()
         elif kind == "minimise":
             self.minimise_and_restore()
+
+    def click_in_popup(self, title, at, button=1):
+        """The pointer goes from where it rests into the popup, and clicks there."""
+        self.leave()
+        self.under = ("popup", title)
+        x, y = self.x.state(title)["rect"][:2]
+        run("xdotool", "mousemove", str(x + at[0]), str(y + at[1]))
+        time.sleep(0.15)
+        run("xdotool", "click", str(button))
+
+    def leave_popup(self):
+        """Back to the main window's background, as after a click on a popup's button."""
+        self.under = ("away",)
+        x, y = self.to_screen(AWAY)
+        run("xdotool", "mousemove", str(x), str(y))
+
+    def choose_from_list(self, item):
+        """The position box's list opened by a click on its arrow, and an item clicked."""
+        self.check()
+        self.reader.position()
+        if self.reader.box is None:
+            raise Difference("controls", "the position box is not in the accessibility tree")
+        bx, by, bw, bh = self.reader.box_rect()
+        x, y = self.x.state(SWITCH)["rect"][:2]
+        self.click_in_popup(SWITCH, (bx + bw - 8 - x, by + bh // 2 - y))
+        items = self.wait(lambda: len(self.reader.list_items()) == len(ITEMS) and self.reader.list_items(), 30,
+                          "the position box's list did not open", "controls")
+        rects = dict(items)
+        if ITEMS[item] not in rects:
+            raise Difference("controls", "the list shows %s" % [n for n, _ in items])
+        ix, iy, iw, ih = rects[ITEMS[item]]
+        run("xdotool", "mousemove", str(ix + iw // 2), str(iy + ih // 2))
+        time.sleep(0.15)
+        run("xdotool", "click", "1")
+        self.show_value(item)
+        self.inside[SWITCH] = "box"
+        self.leave_popup()
+
+    def switch_point(self):
+        """The middle of the switch picture on the screen, while its popup is there."""
+        st = self.x.state(SWITCH)
+        if not st or not st["on"]:
+            return None
+        return (st["rect"][0] + SWITCH_AT[0] + 20, st["rect"][1] + SWITCH_AT[1] + 20)
+
+    def switch_pixels(self):
+        """The switches as the picture shows them: "1" where a knob is at the "ON" end."""
+        st = self.x.state(SWITCH)
+        x, y = st["rect"][0] + SWITCH_AT[0], st["rect"][1] + SWITCH_AT[1]
+        points = []
+        for row in KNOB_ROWS:
+            points += [str(x + KNOB_ON), str(y + row), str(x + KNOB_OFF), str(y + row)]
+        out = subprocess.run([self.args.probe, "pixels"] + points, capture_output=True, text=True).stdout.split("\n")
+        white = [all(int(c) > 200 for c in line.split()) for line in out if line.strip()]
+        if len(white) != 4:
+            return None
+        return "".join("1" if white[2 * i] and not white[2 * i + 1] else "0" if white[2 * i + 1] and not white[2 * i] else "?"
+                       for i in range(2))
 
     def park(self):
         x, y = self.to_screen(AWAY)
@@ -561,7 +875,7 @@ class Session:
         # and leave the keyboard to the manager.
         was_active = self.active == title
         self.active = title
-        self.focus[title] = button
+        self.inside[title] = button
         self.button_effect(title, button)
         if button == "Done" and not was_active:
             self.active = None
@@ -611,6 +925,22 @@ class Session:
             active = self.x.active()
             if active != self.active:
                 found.append(("active", "the active window is %s, not %s" % (active, self.active)))
+        if self.shown[SWITCH] and states[SWITCH] and states[SWITCH]["on"]:
+            got = self.reader.position()
+            want = (self.value, ITEMS[self.value], self.box_text)
+            if got is None:
+                found.append(("controls", "the switch and the position box are not in the accessibility tree"))
+            elif (got[0], got[1].split(", ")[-1] if ", " in got[1] else "", got[2]) != want:
+                found.append(("controls", "the switch reads %d (%r) and the box %r, not %d and %r" %
+                              (got[0], got[1], got[2], self.value, self.box_text)))
+        if self.active in POPUPS and self.shown[self.active] and self.active in self.inside:
+            f = self.reader.focused(self.active)
+            control = self.inside[self.active]
+            wanted = {"switch": [("spin button", "DIP switch"), ("panel", SWITCH)],
+                      "box": [("combo box", "Board position"), ("text", "Board position")],
+                      "text": [("text", self.active)]}.get(control, [("push button", control)])
+            if f not in wanted:
+                found.append(("focus", "the keyboard is on %s in %s, not on the %s" % (f, self.active, control)))
         tech, setup = states["Technical Support"], states["Setup"]
         if self.shown["Technical Support"] and tech and tech["on"] and setup:
             # Placed over the main window and clear of its menu bar (at least a line of text high).
@@ -665,13 +995,30 @@ class Session:
         self.find_photo()
         for a in actions:
             self.do(a)
+        # The switch picture shows the switches the model holds (once nothing covers it).
+        if self.shown[SWITCH] and self.switch_point() and not self.covered(self.switch_point(), SWITCH):
+            want = format(self.value, "02b")
+            deadline = time.monotonic() + 20
+            while self.switch_pixels() != want:
+                if time.monotonic() > deadline:
+                    raise Difference("pixels", "the switch picture shows %s, not %s" % (self.switch_pixels(), want))
+                time.sleep(0.1)
+                self.x.refresh()
+
+    def in_box(self):
+        return self.shown[SWITCH] and self.active == SWITCH and self.inside.get(SWITCH) == "box"
 
     def do(self, a):
         self.log.append(a)
         # The program's own output (setup.log) is interleaved with the actions, numbered as replayed.
         self.stderr.write("--- action %d: %s\n" % (len(self.log) - 1, json.dumps(a)))
         self.stderr.flush()
+        was_in_box = self.in_box()
         self.perform(a)
+        # The keyboard left the position box (by Tab, or with its window): the box took a text
+        # that names an item.
+        if was_in_box and not self.in_box() and self.box_index < 0 and item_named(self.box_text) >= 0:
+            self.show_value(item_named(self.box_text))
         self.check()
 
     def stop(self):
@@ -681,6 +1028,8 @@ class Session:
                 self.proc.wait(30)
             except subprocess.TimeoutExpired:
                 self.proc.kill()
+        if getattr(self, "buses", None):
+            stop_accessibility_bus(*self.buses)
 
 
 class Difference(Exception):
@@ -733,6 +1082,9 @@ def main():
     elif getattr(s, "output", None):
         result["output"] = s.output
     result["actions"] = len(s.log)
+    result["kinds"] = {}
+    for a in s.log:
+        result["kinds"][a["do"]] = result["kinds"].get(a["do"], 0) + 1
     result["notes"] = s.notes
     print(json.dumps(result))
     sys.exit(1 if result["difference"] else 0)
