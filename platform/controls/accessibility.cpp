@@ -476,7 +476,10 @@ void NameToolkitParts(QWidget* Window, const std::string& Name) {
                 holder->setAccessibleName(QString::fromLatin1(barName));
         }
     }
-    if (auto* box = qobject_cast<QComboBox*>(Window); box && box->lineEdit()) box->lineEdit()->setAccessibleName(name);
+    if (auto* box = qobject_cast<QComboBox*>(Window)) {
+        if (box->lineEdit()) box->lineEdit()->setAccessibleName(name);
+        if (box->view()) box->view()->setAccessibleName(name);
+    }
 }
 
 void SetApplicationName(const std::string& Name) { ApplicationName() = Name; }
