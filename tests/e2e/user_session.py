@@ -517,13 +517,13 @@ class Session:
         if self.active in POPUPS and self.shown[self.active]:
             # Inside the popup the user has the keyboard in: its controls are what a user came
             # for, most of all the switch and the position box.
-            acts += [("esc", 5), ("key", 10), ("tab", 10)]
+            acts += [("esc", 5), ("key", 10), ("tab", 10 if self.active == SWITCH else 5)]
             if self.inside.get(self.active) in ("switch", "box"):
-                acts.append(("arrow", 16))
+                acts.append(("arrow", 30))
             if self.inside.get(self.active) == "box":
-                acts.append(("type", 10))
+                acts.append(("type", 20))
             if self.active == SWITCH and self.pinned[SWITCH]:
-                acts += [("switch_click", 6), ("box_list", 4)]
+                acts += [("switch_click", 8), ("box_list", 5)]
         if self.active == "Technical Support" and self.shown["Technical Support"]:
             acts.append(("return", 4))
         if self.active == "Help" and self.shown["Help"]:
@@ -704,7 +704,10 @@ class Session:
                 self.notes.append("the manager minimised the main window with a popup")
                 main = self.x.window("Setup")
                 run("wmctrl", "-i", "-a", hex(main.id))
-                self.active = "Setup"
+                # The keyboard stays with the restored main window, unless the pointer rests on a
+                # circle: its popup may then close as its window goes and open again as the
+                # pointer finds the circle, taking the keyboard as a hover does.
+                self.active = None if self.under[0] == "circle" else "Setup"
                 self.settle_main()
                 return
             was_active = self.active == a["popup"]
