@@ -524,6 +524,10 @@ class Session:
                 acts.append(("type", 20))
             if self.active == SWITCH and self.pinned[SWITCH]:
                 acts += [("switch_click", 8), ("box_list", 5)]
+            if self.active == SWITCH:
+                # A user in the switch's popup stays a while: several steps in a row.
+                inside = ("key", "tab", "arrow", "type", "switch_click", "box_list")
+                acts = [(a, w * 3 if a in inside else w) for a, w in acts]
         if self.active == "Technical Support" and self.shown["Technical Support"]:
             acts.append(("return", 4))
         if self.active == "Help" and self.shown["Help"]:
