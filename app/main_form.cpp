@@ -5,6 +5,8 @@
 #include "platform/controls/std_controls.h"
 #include "platform/forms/application.h"
 #include "platform/objects/class_registry.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/menus.h"
 #include "platform/objects/reader.h"
 #include "platform/objects/resources.h"
 #include "setupctrls/board/board_highlight.h"
@@ -71,20 +73,15 @@ std::any TMainForm::MethodAddress(const std::string& AName) {
     if (SameText(AName, "FormCreate")) return TNotifyEvent::Of<&TMainForm::FormCreate>(this);
     if (SameText(AName, "Howtousethisprogram1Click"))
         return TNotifyEvent::Of<&TMainForm::Howtousethisprogram1Click>(this);
-    if (SameText(AName, "TechnicalSupport1Click"))
-        return TNotifyEvent::Of<&TMainForm::TechnicalSupport1Click>(this);
+    if (SameText(AName, "TechnicalSupport1Click")) return TNotifyEvent::Of<&TMainForm::TechnicalSupport1Click>(this);
     if (SameText(AName, "DipSwitch1MouseDown")) return TMouseEvent::Of<&TMainForm::DipSwitch1MouseDown>(this);
     if (SameText(AName, "ComboBox1Change")) return TNotifyEvent::Of<&TMainForm::ComboBox1Change>(this);
     return TForm::MethodAddress(AName);
 }
 
-void TMainForm::Exit2Click(TObject*) {
-    Close();
-}
+void TMainForm::Exit2Click(TObject*) { Close(); }
 
-void TMainForm::FormCreate(TObject*) {
-    Application->OnIdle = TIdleEvent::Of<&TSetupSupporter::AppIdle>(SetSup);
-}
+void TMainForm::FormCreate(TObject*) { Application->OnIdle = TIdleEvent::Of<&TSetupSupporter::AppIdle>(SetSup); }
 
 // A window chosen from the Help menu comes to the front with the keyboard, whether it was hidden or
 // already on the screen behind the main window.

@@ -24,8 +24,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::FocusIn) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
-            reason != Qt::ShortcutFocusReason)
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
             return false;
         QFocusEvent entered(QEvent::FocusIn, Qt::OtherFocusReason);
         QCoreApplication::sendEvent(watched, &entered);
@@ -127,8 +126,7 @@ void TComboBox::SyncWidget() {
     box->setMaxVisibleItems(FDropDownCount);
     box->setFont(ToQFont(FFont));
     box->clear();
-    for (const std::string& s : FItems)
-        box->addItem(ToQString(s));
+    for (const std::string& s : FItems) box->addItem(ToQString(s));
     box->setCurrentIndex(FItemIndex);
     if (FItemIndex < 0 && box->isEditable()) box->setEditText(ToQString(FText));
     if (box->lineEdit()) box->lineEdit()->setCursorPosition(0); // show the start of a long text
@@ -150,9 +148,7 @@ void TComboBox::SetItemIndex(int v) {
     SyncWidget();
 }
 
-std::string TComboBox::Text() const {
-    return FText;
-}
+std::string TComboBox::Text() const { return FText; }
 
 void TComboBox::SetText(const std::string& v) {
     FText = v;
@@ -179,8 +175,7 @@ void TComboBox::Loaded() {
 
 void TComboBox::UserSelected(int index) {
     FItemIndex = index;
-    FText =
-        index >= 0 && index < static_cast<int>(FItems.size()) ? FItems[static_cast<size_t>(index)] : FText;
+    FText = index >= 0 && index < static_cast<int>(FItems.size()) ? FItems[static_cast<size_t>(index)] : FText;
     if (OnChange) OnChange(this);
 }
 

@@ -29,46 +29,27 @@ TShiftState ShiftFrom(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
 std::uint16_t KeyFrom(int key) {
     switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_Space:
-        return VK_SPACE;
-    case Qt::Key_End:
-        return VK_END;
-    case Qt::Key_Home:
-        return VK_HOME;
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    case Qt::Key_PageUp:
-        return VK_PRIOR;
-    case Qt::Key_PageDown:
-        return VK_NEXT;
-    default:
-        return 0;
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    default: return 0;
     }
 }
 
 bool ButtonFrom(Qt::MouseButton b, TMouseButton& out) {
     switch (b) {
-    case Qt::LeftButton:
-        out = mbLeft;
-        return true;
-    case Qt::RightButton:
-        out = mbRight;
-        return true;
-    case Qt::MiddleButton:
-        out = mbMiddle;
-        return true;
-    default:
-        return false;
+    case Qt::LeftButton: out = mbLeft; return true;
+    case Qt::RightButton: out = mbRight; return true;
+    case Qt::MiddleButton: out = mbMiddle; return true;
+    default: return false;
     }
 }
 } // namespace
@@ -77,8 +58,7 @@ bool TWinControl::KeyFromChildWindow() const {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || !FWidget) return false;
     QWidget* own = const_cast<TWinControl*>(this)->ClientWidget();
-    return focus != FWidget && focus != own &&
-           (FWidget->isAncestorOf(focus) || (own && own->isAncestorOf(focus)));
+    return focus != FWidget && focus != own && (FWidget->isAncestorOf(focus) || (own && own->isAncestorOf(focus)));
 }
 
 TControl* TWinControl::MouseTarget(TPoint p) const {
@@ -122,8 +102,7 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
         int x = pos.x() - (target == this ? 0 : target->Left());
         int y = pos.y() - (target == this ? 0 : target->Top());
         target->MouseUp(button, ShiftFrom(me->modifiers(), me->buttons()), x, y);
-        if (button == mbLeft && x >= 0 && y >= 0 && x < target->Width() && y < target->Height())
-            target->Click();
+        if (button == mbLeft && x >= 0 && y >= 0 && x < target->Width() && y < target->Height()) target->Click();
         return true;
     }
     case QEvent::MouseMove: {
@@ -133,8 +112,7 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
         TPointerNotice notice(TPoint{global.x(), global.y()});
         if (!FCaptureControl) SetHoverControl(ControlAtPos({pos.x(), pos.y()}));
         TControl* target = MouseTarget({pos.x(), pos.y()});
-        target->MouseMove(ShiftFrom(me->modifiers(), me->buttons()),
-                          pos.x() - (target == this ? 0 : target->Left()),
+        target->MouseMove(ShiftFrom(me->modifiers(), me->buttons()), pos.x() - (target == this ? 0 : target->Left()),
                           pos.y() - (target == this ? 0 : target->Top()));
         return true;
     }
@@ -152,8 +130,7 @@ bool TWinControl::HandleWidgetEvent(QEvent* e) {
         TPopupMenu* menu = target->ContextMenu();
         if (!menu) return false;
         TPoint at = byMouse ? TPoint{ce->globalPos().x(), ce->globalPos().y()}
-                            : target->ClientToScreen(
-                                  {std::min(8, target->Width() / 2), std::min(8, target->Height() / 2)});
+                            : target->ClientToScreen({std::min(8, target->Width() / 2), std::min(8, target->Height() / 2)});
         menu->SetPopupComponent(target);
         menu->Popup(at.X, at.Y);
         ce->accept();

@@ -84,9 +84,7 @@ void TForm::SetCaption(const std::string& v) {
     AccessibleChanged(acName);
 }
 
-TAccessibleRole TForm::AccessibleRole() const {
-    return IsMainForm() ? arWindow : arDialog;
-}
+TAccessibleRole TForm::AccessibleRole() const { return IsMainForm() ? arWindow : arDialog; }
 
 std::string TForm::AccessibleName() const {
     std::string name = TWinControl::AccessibleName();
@@ -102,12 +100,8 @@ void TForm::ApplyWindowFlags() {
         // A small caption with a close button only.
         flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         break;
-    case bsDialog:
-        flags = Qt::Dialog;
-        break;
-    case bsNone:
-        flags |= Qt::FramelessWindowHint;
-        break;
+    case bsDialog: flags = Qt::Dialog; break;
+    case bsNone: flags |= Qt::FramelessWindowHint; break;
     default:
         // Every window but the main one belongs to the main window, which the toolkit says only
         // of dialog-like windows: such a window is one, with the usual buttons.
@@ -159,16 +153,12 @@ void TForm::SetWindowState(TWindowState v) {
     FWindowState = v;
     if (!FWidget || !FWidget->isVisible()) return;
     switch (v) {
-    case wsMaximized:
-        FWidget->showMaximized();
-        break;
+    case wsMaximized: FWidget->showMaximized(); break;
     case wsMinimized:
         FMinimisedHere = true;
         FWidget->showMinimized();
         break;
-    case wsNormal:
-        FWidget->showNormal();
-        break;
+    case wsNormal: FWidget->showNormal(); break;
     }
 }
 
@@ -199,9 +189,7 @@ void TForm::Notification(TComponent* AComponent, TOperation Operation) {
     }
 }
 
-bool TForm::IsMainForm() const {
-    return Application && Application->MainForm() == this;
-}
+bool TForm::IsMainForm() const { return Application && Application->MainForm() == this; }
 
 TForm* TForm::MainFormTakingKeyboard() {
     TForm* main = Application ? Application->MainForm() : nullptr;
@@ -217,7 +205,7 @@ void TForm::SetVisible(bool v) {
     const bool minimised = w->isVisible() && (w->windowState() & Qt::WindowMinimized);
     if (v == FVisible && v == w->isVisible() && !(v && minimised && FWindowState != wsMinimized)) return;
     if (HandOver.From == w) {
-        if (!v) return;                        // hidden already, waiting to be unmapped
+        if (!v) return; // hidden already, waiting to be unmapped
         HandOver.From = HandOver.To = nullptr; // shown again before it was unmapped: it stays
     }
     FVisible = v;
@@ -242,7 +230,8 @@ void TForm::SetVisible(bool v) {
             QTimer::singleShot(askedWindow->FrameWaitLeft(), w, [serial] {
                 if (HandOver.Serial == serial) FinishHandOver();
             });
-        } else {
+        }
+        else {
             if (asked) WindowManager::HandKeyboard(w, asked->FWidget);
             HideWindow(wasActive);
         }
@@ -292,8 +281,7 @@ void TForm::ShowWindow(bool Notify) {
     // A window that the manager rolled up or minimised, or has not yet let go of, may have its
     // states changed by the manager after the program wrote them: it is asked for its task-bar
     // states again after the map.
-    const bool managerMayRewrite =
-        FShaded || (w->windowState() & Qt::WindowMinimized) || WindowWithdrawal::Withdrawing(w);
+    const bool managerMayRewrite = FShaded || (w->windowState() & Qt::WindowMinimized) || WindowWithdrawal::Withdrawing(w);
     ApplyWindowFlags();
     SetOwnerWindow();
     ApplyAlign();
@@ -344,18 +332,11 @@ void TForm::ShowWindow(bool Notify) {
     const unsigned long long native = skipTaskbar ? WindowManager::NativeId(w) : 0;
     if (skipTaskbar) WindowManager::SkipTaskbar(w, false);
     switch (FWindowState) {
-    case wsMaximized:
-        w->showMaximized();
-        break;
-    case wsMinimized:
-        w->showMinimized();
-        break;
-    case wsNormal:
-        w->show();
-        break;
+    case wsMaximized: w->showMaximized(); break;
+    case wsMinimized: w->showMinimized(); break;
+    case wsNormal: w->show(); break;
     }
-    if (skipTaskbar && (managerMayRewrite || WindowManager::NativeId(w) != native))
-        WindowManager::SkipTaskbar(w, true);
+    if (skipTaskbar && (managerMayRewrite || WindowManager::NativeId(w) != native)) WindowManager::SkipTaskbar(w, true);
     if (wasMinimised) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     WindowGeometryChanged();
     // Opened while the keyboard is in use, the window shows its focus mark at once (the toolkit
@@ -390,7 +371,8 @@ void TForm::Close() {
     if (action == caMinimize) {
         FMinimisedHere = true;
         Widget()->showMinimized();
-    } else
+    }
+    else
         Hide();
 }
 
@@ -398,24 +380,18 @@ void TForm::DoClose(TCloseAction& Action) {
     if (OnClose) OnClose(this, Action);
 }
 
-void TForm::WindowCloseRequested() {
-    Close();
-}
+void TForm::WindowCloseRequested() { Close(); }
 
 void TForm::WndProc(TMessage& Message) {
     switch (Message.Msg) {
-    case WM_ACTIVATE:
-        WMActivate(Message);
-        break;
+    case WM_ACTIVATE: WMActivate(Message); break;
     case CM_ACTIVATE:
         if (OnActivate) OnActivate(this);
         break;
     case CM_DEACTIVATE:
         if (OnDeactivate) OnDeactivate(this);
         break;
-    default:
-        TWinControl::WndProc(Message);
-        break;
+    default: TWinControl::WndProc(Message); break;
     }
 }
 

@@ -6,19 +6,14 @@
 #include <cmath>
 
 namespace {
-bool Vertical(TOrientationType o) {
-    return o == otUp || o == otDown;
-}
+bool Vertical(TOrientationType o) { return o == otUp || o == otDown; }
 
 // Bit i of the value; switches beyond the 32 bits a value holds are always off.
-bool Bit(std::uint32_t value, int i) {
-    return i < 32 && ((value >> i) & 1u) != 0;
-}
+bool Bit(std::uint32_t value, int i) { return i < 32 && ((value >> i) & 1u) != 0; }
 } // namespace
 
 TDipSwitch::TDipSwitch(TComponent* AOwner)
-    : TGraphicControl(AOwner), FOutBitmap(std::make_unique<TBitmap>()),
-      FWorkBitmap(std::make_unique<TBitmap>()) {
+    : TGraphicControl(AOwner), FOutBitmap(std::make_unique<TBitmap>()), FWorkBitmap(std::make_unique<TBitmap>()) {
     FControlStyle.Include(csReplicatable);
     FWidth = 53;
     FHeight = 43;
@@ -110,9 +105,7 @@ std::optional<TAccessibleRange> TDipSwitch::AccessibleRange() const {
     return TAccessibleRange{static_cast<double>(FValue), 0, std::ldexp(1.0, bits) - 1};
 }
 
-void TDipSwitch::SetBinaryValueStr(const std::string& S) {
-    ApplyPattern(S);
-}
+void TDipSwitch::SetBinaryValueStr(const std::string& S) { ApplyPattern(S); }
 
 void TDipSwitch::ApplyPattern(std::string Pattern) {
     Pattern.erase(std::remove_if(Pattern.begin(), Pattern.end(), [](char c) { return c != '0' && c != '1'; }),
@@ -162,8 +155,7 @@ void TDipSwitch::DrawUpright(int Wb, int Hb, double Ratio) {
     if (Ratio == 1.0)
         FWorkBitmap->SetSize(Wb, Hb);
     else
-        FWorkBitmap->SetSize(static_cast<int>(std::ceil(Wb * Ratio)),
-                             static_cast<int>(std::ceil(Hb * Ratio)));
+        FWorkBitmap->SetSize(static_cast<int>(std::ceil(Wb * Ratio)), static_cast<int>(std::ceil(Hb * Ratio)));
     TCanvas& canvas = FWorkBitmap->Canvas();
     const TBrush savedBrush = canvas.Brush();
     const TPen savedPen = canvas.Pen();
@@ -188,8 +180,7 @@ void TDipSwitch::DrawUpright(int Wb, int Hb, double Ratio) {
         auto left = [&](int i) { return i * (e + g) + g + 1; };
         canvas.Pen().Color = clBlack;
         canvas.Brush().Color = clGray;
-        for (int i = 0; i < n; ++i)
-            canvas.Rectangle(left(i), 13, left(i) + e, Hb - 3);
+        for (int i = 0; i < n; ++i) canvas.Rectangle(left(i), 13, left(i) + e, Hb - 3);
         canvas.Brush().Color = FSwitchColor;
         for (int i = 0; i < n; ++i) {
             if (Bit(FValue, n - 1 - i))
@@ -213,22 +204,17 @@ void TDipSwitch::Turn() {
     for (int y = 0; y < Hb; ++y) {
         const std::uint32_t* src = work.ScanLine(y);
         switch (FOrientation) {
-        case otUp:
-            std::copy_n(src, Wb, out.ScanLine(y));
-            break;
+        case otUp: std::copy_n(src, Wb, out.ScanLine(y)); break;
         case otDown: {
             std::uint32_t* dst = out.ScanLine(Hb - 1 - y);
-            for (int x = 0; x < Wb; ++x)
-                dst[Wb - 1 - x] = src[x];
+            for (int x = 0; x < Wb; ++x) dst[Wb - 1 - x] = src[x];
             break;
         }
         case otLeft:
-            for (int x = 0; x < Wb; ++x)
-                out.ScanLine(Wb - 1 - x)[y] = src[x];
+            for (int x = 0; x < Wb; ++x) out.ScanLine(Wb - 1 - x)[y] = src[x];
             break;
         case otRight:
-            for (int x = 0; x < Wb; ++x)
-                out.ScanLine(x)[Hb - 1 - y] = src[x];
+            for (int x = 0; x < Wb; ++x) out.ScanLine(x)[Hb - 1 - y] = src[x];
             break;
         }
     }

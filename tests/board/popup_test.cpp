@@ -26,8 +26,8 @@ protected:
     void SetUp() override {
         Form = std::make_unique<TMainForm>(nullptr);
         Form->SetVisible(true);
-        Circles = {Form->PCI104Highlight, Form->PC104Highlight, Form->header1highlight,
-                   Form->header2highlight, Form->dipSwitchHighlight};
+        Circles = {Form->PCI104Highlight, Form->PC104Highlight, Form->header1highlight, Form->header2highlight,
+                   Form->dipSwitchHighlight};
         ASSERT_TRUE(WaitUntil([&] {
             for (TBoardHighlight* c : Circles)
                 if (!c->Rendered()) return false;
@@ -161,9 +161,7 @@ TEST_F(PopupTest, ThePointersNoticesToTheBoardOpenAndKeepPopups) {
         QEnterEvent enter(local, local, board->mapToGlobal(local));
         QApplication::sendEvent(board, &enter);
     };
-    auto middle = [](TBoardHighlight* c) {
-        return QPoint(c->Left() + c->Width() / 2, c->Top() + c->Height() / 2);
-    };
+    auto middle = [](TBoardHighlight* c) { return QPoint(c->Left() + c->Width() / 2, c->Top() + c->Height() / 2); };
     TBoardHighlight* c = Form->PC104Highlight;
     enterAt(middle(c));
     ASSERT_TRUE(Shown(c)) << "coming in over the circle opened no popup";
@@ -172,8 +170,7 @@ TEST_F(PopupTest, ThePointersNoticesToTheBoardOpenAndKeepPopups) {
     const QPoint offCircle(c->Left() - 3, c->Top() - 3);
     const QPoint onPopup(popup->Left() + 5, popup->Top() + 5);
     ASSERT_EQ(Form->BoardImage1->ControlAtPos({offCircle.x(), offCircle.y()}), nullptr);
-    QMouseEvent move(QEvent::MouseMove, offCircle, offCircle, onPopup, Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, offCircle, offCircle, onPopup, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(board, &move);
     EXPECT_TRUE(Shown(c)) << "the move onto the popup closed it";
     EXPECT_TRUE(c->Pinned());
@@ -181,8 +178,7 @@ TEST_F(PopupTest, ThePointersNoticesToTheBoardOpenAndKeepPopups) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(board, &leave);
     enterAt(offCircle);
-    for (TBoardHighlight* other : Circles)
-        EXPECT_FALSE(Shown(other)) << other->Name();
+    for (TBoardHighlight* other : Circles) EXPECT_FALSE(Shown(other)) << other->Name();
 }
 
 TEST_F(PopupTest, ClickPinsThePopupThroughALeave) {
@@ -204,17 +200,14 @@ TEST_F(PopupTest, DoneCloseBoxAndCheckedEntryAllCloseUncheckAndUnlight) {
         {"Done", [&] { c->Popup()->DoneButton->Click(); }},
         {"close box", [&] { c->Popup()->WindowCloseRequested(); }},
         {"checked entry", [&] { entry->Click(); }},
-        {"Escape",
-         [&] {
+        {"Escape", [&] {
              QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
              QApplication::sendEvent(c->Popup()->Widget(), &esc);
              QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-             QApplication::sendEvent(
-                 QApplication::focusWidget() ? QApplication::focusWidget() : c->Popup()->Widget(), &up);
+             QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : c->Popup()->Widget(), &up);
          }},
         // A window manager that minimises a tool window anyway: it would have no way back.
-        {"minimise",
-         [&] {
+        {"minimise", [&] {
              c->Popup()->Widget()->showMinimized();
              WaitUntil([&] { return !Shown(c); });
          }},
@@ -242,11 +235,7 @@ TEST_F(PopupTest, AClickAfterAnyCloseOpensAndPinsThePopupItsEntryAgreeing) {
         {"Done", [&] { c->Popup()->DoneButton->Click(); }},
         {"close box", [&] { c->Popup()->WindowCloseRequested(); }},
         {"Escape", [&] { c->Popup()->PressDialogKey(true); }},
-        {"the tour",
-         [&] {
-             c->Popup()->NextButton->Click();
-             Form->header1highlight->Popup()->DoneButton->Click();
-         }},
+        {"the tour", [&] { c->Popup()->NextButton->Click(); Form->header1highlight->Popup()->DoneButton->Click(); }},
     };
     for (auto& [name, close] : closers) {
         Enter(c); // the pointer comes onto the circle and rests there
@@ -399,8 +388,8 @@ TEST_F(PopupTest, ClosedPopupComesBackTheSameWindowUnpinned) {
 
 TEST_F(PopupTest, NextAndPreviousWalkTheKindMenuAndWrap) {
     Entry("&Options", "PCI/104 Connector")->Click();
-    std::vector<TBoardHighlight*> order = {Form->PC104Highlight, Form->header1highlight,
-                                           Form->header2highlight, Form->PCI104Highlight};
+    std::vector<TBoardHighlight*> order = {Form->PC104Highlight, Form->header1highlight, Form->header2highlight,
+                                           Form->PCI104Highlight};
     TBoardHighlight* current = Form->PCI104Highlight;
     for (TBoardHighlight* next : order) {
         current->Popup()->NextButton->Click();

@@ -46,11 +46,21 @@ ORCA_PID=$!
 spoken() { sed -n "s/^.* - SPEECH OUTPUT: '\\(.*\\)' *\\(voice=[a-z]*\\)\\? *\\[\\?{.*}\\]\\?\$/\\1/p" "$log" 2>/dev/null; }
 wait_for 60 grep -q "SPEECH OUTPUT: .Screen reader on.." "$log" || { cp -r "$speech" /tmp/orca/failed; fail "Orca did not start"; }
 
+# wait_quiet: until Orca is silent: its log has not grown over five checks in a row.
+wait_quiet() {
+  local quiet=0 size
+  size=$(stat -c %s "$log")
+  until (( quiet >= 5 )); do
+    sleep 0.1
+    if [[ "$(stat -c %s "$log")" == "$size" ]]; then quiet=$((quiet + 1)); else quiet=0; size=$(stat -c %s "$log"); fi
+  done
+}
+
 # step NAME ACTION PHRASE...: does the action (keys to press, "-" for none, or "run:" and a
 # command), waits until every phrase has been spoken after it and Orca has fallen silent, then
 # checks that each was spoken exactly once.
 step() {
-  local name="$1" action="$2" phrase heard count quiet size mark
+  local name="$1" action="$2" phrase heard count mark
   shift 2
   mark=$(spoken | wc -l)
   case "$action" in
@@ -62,12 +72,7 @@ step() {
     wait_for 30 bash -c '[[ "$(spoken | tail -n +$(($1 + 1)))" == *"$2"* ]]' _ "$mark" "$phrase" \
       || { spoken | tail -n +$((mark + 1)); heard_fail "$name: not heard: \"$phrase\""; }
   done
-  # Silent: the log has not grown over five checks in a row.
-  quiet=0; size=$(stat -c %s "$log")
-  until (( quiet >= 5 )); do
-    sleep 0.1
-    if [[ "$(stat -c %s "$log")" == "$size" ]]; then quiet=$((quiet + 1)); else quiet=0; size=$(stat -c %s "$log"); fi
-  done
+  wait_quiet
   heard=$(spoken | tail -n +$((mark + 1)))
   for phrase in "$@"; do
     count=$(grep -cF -- "$phrase" <<<"$heard" || true)
@@ -88,18 +93,14 @@ heard_fail() {
 # read_down NAME PHRASE...: Down, one line at a time, each waited for until Orca has spoken it
 # and fallen silent, until the last phrase is heard; then each phrase must have been heard once.
 read_down() {
-  local name="$1" last="${!#}" mark heard="" phrase count i size quiet before
+  local name="$1" last="${!#}" mark heard="" phrase count i before
   shift
   mark=$(spoken | wc -l)
   for ((i = 0; i < 80; i++)); do
     before=$(spoken | wc -l)
     xdotool key Down
     wait_for 30 bash -c '(( $(spoken | wc -l) > $1 ))' _ "$before" || break
-    quiet=0; size=$(stat -c %s "$log")
-    until (( quiet >= 5 )); do
-      sleep 0.1
-      if [[ "$(stat -c %s "$log")" == "$size" ]]; then quiet=$((quiet + 1)); else quiet=0; size=$(stat -c %s "$log"); fi
-    done
+    wait_quiet
     [[ "$(spoken | tail -n +$((mark + 1)))" == *"$last"* ]] && break
   done
   heard=$(spoken | tail -n +$((mark + 1)))
