@@ -635,6 +635,8 @@ class Session:
             elif self.active == "Help":
                 self.close("Help")
                 self.open_pinned(FIRST)
+            elif self.active in POPUPS:
+                self.press_control(self.active, "Return")
         elif kind == "key":
             run("xdotool", "key", a["key"])
             self.press_control(self.active, a["key"])
