@@ -60,7 +60,7 @@ wait_quiet() {
 # command), waits until every phrase has been spoken after it and Orca has fallen silent, then
 # checks that each was spoken exactly once.
 step() {
-  local name="$1" action="$2" phrase heard count mark
+  local name="$1" action="$2" phrase mark
   shift 2
   mark=$(spoken | wc -l)
   case "$action" in
@@ -73,13 +73,7 @@ step() {
       || { spoken | tail -n +$((mark + 1)); heard_fail "$name: not heard: \"$phrase\""; }
   done
   wait_quiet
-  heard=$(spoken | tail -n +$((mark + 1)))
-  for phrase in "$@"; do
-    count=$(grep -cF -- "$phrase" <<<"$heard" || true)
-    (( count == 1 )) || { echo "$heard"; heard_fail "$name: \"$phrase\" spoken $count times"; }
-  done
-  echo "--- $name"
-  echo "$heard"
+  heard_once "$name" "$mark" "$@"
 }
 export -f spoken
 export log
@@ -93,7 +87,7 @@ heard_fail() {
 # read_down NAME PHRASE...: Down, one line at a time, each waited for until Orca has spoken it
 # and fallen silent, until the last phrase is heard; then each phrase must have been heard once.
 read_down() {
-  local name="$1" last="${!#}" mark heard="" phrase count i before
+  local name="$1" last="${!#}" mark i before
   shift
   mark=$(spoken | wc -l)
   for ((i = 0; i < 80; i++)); do
@@ -103,10 +97,18 @@ read_down() {
     wait_quiet
     [[ "$(spoken | tail -n +$((mark + 1)))" == *"$last"* ]] && break
   done
+  heard_once "$name" "$mark" "$@"
+}
+
+# heard_once NAME MARK PHRASE...: each phrase was spoken exactly once since line MARK of the log;
+# prints what was heard.
+heard_once() {
+  local name="$1" mark="$2" heard phrase count
+  shift 2
   heard=$(spoken | tail -n +$((mark + 1)))
   for phrase in "$@"; do
     count=$(grep -cF -- "$phrase" <<<"$heard" || true)
-    (( count == 1 )) || { echo "$heard"; heard_fail "$name: \"$phrase\" heard $count times"; }
+    (( count == 1 )) || { echo "$heard"; heard_fail "$name: \"$phrase\" spoken $count times"; }
   done
   echo "--- $name"
   echo "$heard"
