@@ -41,7 +41,8 @@ bool TFormWindow::event(QEvent* e) {
         Protected(FForm, [&] { FForm->WindowActivationChanged(false); });
         break;
     case QEvent::WindowStateChange: {
-        const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+        const Qt::WindowStates old = FToldState;
+        FToldState = windowState();
         const bool minimised = (windowState() & Qt::WindowMinimized) && !(old & Qt::WindowMinimized);
         const bool unminimised = !(windowState() & Qt::WindowMinimized) && (old & Qt::WindowMinimized);
         const bool restored = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) &&

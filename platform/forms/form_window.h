@@ -31,4 +31,8 @@ private:
     TForm* FForm;
     bool FFramePending = false;
     QElapsedTimer FShownAt;
+    // The state the form was last told of. The toolkit's own "old state" of a change is the one
+    // it had when the change was queued: two changes heard in one batch (a minimise and a restore
+    // read together by a busy program) both carry the state before the first.
+    Qt::WindowStates FToldState = Qt::WindowNoState;
 };

@@ -146,6 +146,40 @@ TEST(FormShow, OtherWindowsLeaveAndComeBackWithTheMainWindow) {
     EXPECT_EQ(closes.N, 0);
 }
 
+// Hands a window its state changes with one old state, as the toolkit does when a busy program
+// reads several changes in one batch: each carries the state from before the first.
+struct TBatchedStateChanges : QObject {
+    TBatchedStateChanges(QWidget* Window, Qt::WindowStates Old) : Window(Window), Old(Old) {
+        Window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::WindowStateChange || static_cast<QWindowStateChangeEvent*>(e)->oldState() == Old)
+            return false;
+        QWindowStateChangeEvent batched(Old);
+        QApplication::sendEvent(Window, &batched);
+        return true;
+    }
+    QWidget* Window;
+    Qt::WindowStates Old;
+};
+
+// A minimise and the restore after it, read together by a busy program, bring the other windows
+// back all the same.
+TEST(FormShow, OtherWindowsComeBackWhenTheMinimiseAndRestoreAreReadTogether) {
+    TComponent owner(nullptr);
+    TShownMainForm shown(owner);
+    TForm* main = shown.Form;
+    auto* tool = new TForm(&owner);
+    tool->SetBorderStyle(bsSizeToolWin);
+    tool->ShowForm();
+    TBatchedStateChanges batch(main->Widget(), Qt::WindowNoState);
+    main->Widget()->showMinimized();
+    ASSERT_TRUE(WaitUntil([&] { return !tool->Widget()->isVisible(); }));
+    main->Widget()->showNormal();
+    EXPECT_TRUE(WaitUntil([&] { return tool->Widget()->isVisible(); }));
+    EXPECT_TRUE(tool->Visible());
+}
+
 // The restored main window keeps the keyboard: a manager that activates a window coming back with
 // it (one that hands the keyboard to a window mapped over its focused parent) is answered by the
 // main window's request, once; a window the user turned to meanwhile keeps it.
