@@ -1,4 +1,5 @@
 #include "rtf_reader.h"
+#include "platform/objects/ascii.h"
 
 #include "platform/objects/utf8.h"
 
@@ -89,7 +90,7 @@ private:
     void ControlWord() {
         if (FPos >= FIn.size()) return;
         char c = FIn[FPos];
-        if (!std::isalpha(static_cast<unsigned char>(c))) {
+        if (!AsciiLetter(c)) {
             ++FPos;
             switch (c) {
             case '\\': case '{': case '}': Char(static_cast<unsigned char>(c)); break;
@@ -99,7 +100,7 @@ private:
                 int value = 0, digits = 0;
                 while (digits < 2 && FPos < FIn.size() && std::isxdigit(static_cast<unsigned char>(FIn[FPos]))) {
                     char h = FIn[FPos++];
-                    value = value * 16 + (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : std::tolower(h) - 'a' + 10);
+                    value = value * 16 + (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : AsciiLower(h) - 'a' + 10);
                     ++digits;
                 }
                 if (digits == 2) Char(static_cast<unsigned char>(value));
@@ -112,9 +113,9 @@ private:
             return;
         }
         size_t start = FPos;
-        while (FPos < FIn.size() && std::isalpha(static_cast<unsigned char>(FIn[FPos])) && FPos - start < 32) ++FPos;
+        while (FPos < FIn.size() && AsciiLetter(FIn[FPos]) && FPos - start < 32) ++FPos;
         std::string word(FIn.substr(start, FPos - start));
-        while (FPos < FIn.size() && std::isalpha(static_cast<unsigned char>(FIn[FPos]))) ++FPos; // an overlong word
+        while (FPos < FIn.size() && AsciiLetter(FIn[FPos])) ++FPos; // an overlong word
         bool hasParameter = false, negative = false;
         long parameter = 0;
         if (FPos < FIn.size() && FIn[FPos] == '-') {
@@ -180,8 +181,8 @@ private:
             if (next == '\'') {
                 for (int digits = 0; digits < 2 && FPos < FIn.size(); ++digits, ++FPos)
                     if (!std::isxdigit(static_cast<unsigned char>(FIn[FPos]))) break;
-            } else if (std::isalpha(static_cast<unsigned char>(next))) {
-                while (FPos < FIn.size() && std::isalpha(static_cast<unsigned char>(FIn[FPos]))) ++FPos;
+            } else if (AsciiLetter(next)) {
+                while (FPos < FIn.size() && AsciiLetter(FIn[FPos])) ++FPos;
                 if (FPos < FIn.size() && FIn[FPos] == '-') ++FPos;
                 while (FPos < FIn.size() && std::isdigit(static_cast<unsigned char>(FIn[FPos]))) ++FPos;
                 if (FPos < FIn.size() && FIn[FPos] == ' ') ++FPos;

@@ -1,6 +1,7 @@
 // The toolkit's start: the display platform the program asks for, the one line it says when no
 // display can be had, the session bus it may look for, and the fonts it needs.
 #include "application.h"
+#include "platform/objects/ascii.h"
 
 #include "platform/x11/x11_support.h"
 
@@ -37,7 +38,7 @@ const char* OptionValue(int argc, char** argv, const std::string& name) {
 // A platform as the toolkit looks it up: the first of a list, without its options, in lower case.
 std::string PlatformName(const std::string& platform) {
     std::string first = platform.substr(0, platform.find_first_of(":;"));
-    for (char& c : first) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : first) c = AsciiLower(c);
     return first;
 }
 

@@ -1,4 +1,5 @@
 #include "class_registry.h"
+#include "platform/objects/ascii.h"
 
 #include <cctype>
 #include <set>
@@ -149,7 +150,7 @@ const TPropInfo* TClassInfo::FindProperty(const std::string& name) const {
     // Property names are short; a longer one is no property at all.
     char buffer[64];
     if (name.size() > sizeof buffer) return nullptr;
-    for (size_t i = 0; i < name.size(); ++i) buffer[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+    for (size_t i = 0; i < name.size(); ++i) buffer[i] = AsciiLower(name[i]);
     const std::string_view key(buffer, name.size());
     if (const TClassInfo* limiting = Limiting(); limiting && !limiting->FPublished.contains(FirstPart(key)))
         return nullptr;

@@ -1,4 +1,5 @@
 #include "component.h"
+#include "platform/objects/ascii.h"
 
 #include "exception.h"
 
@@ -9,13 +10,13 @@ void (*ApplicationHandleException)(TObject* Sender) noexcept = nullptr;
 
 bool SameText(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return AsciiLower(x) == AsciiLower(y);
            });
 }
 
 std::string LowerName(std::string_view s) {
     std::string key(s);
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : key) c = AsciiLower(c);
     return key;
 }
 

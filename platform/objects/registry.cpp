@@ -1,4 +1,5 @@
 #include "registry.h"
+#include "platform/objects/ascii.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +13,7 @@
 
 namespace {
 std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s) c = AsciiUpper(c);
     return s;
 }
 
@@ -68,7 +69,7 @@ TRegValue TRegValue::String(const std::string& s, TRegDataType type) {
 
 bool TRegNameLess::operator()(const std::string& a, const std::string& b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) < std::toupper(static_cast<unsigned char>(y));
+        return AsciiUpper(x) < AsciiUpper(y);
     });
 }
 

@@ -1,12 +1,16 @@
 // Components and controls: ownership, names, parents and stacking.
 #include "platform/controls/custom_panel.h"
+#include "platform/objects/class_registry.h"
 #include "platform/objects/exception.h"
+#include "platform/objects/registry.h"
 #include "platform/forms/form.h"
 #include "platform/controls/graphic_control.h"
 
 #include <gtest/gtest.h>
 
 #include <QWidget>
+
+#include <cctype>
 
 #include <string>
 #include <vector>
@@ -94,6 +98,26 @@ TEST(Component, NamesAreIdentifiersUniqueWithoutRegardToCase) {
     b->SetName("Panel2");
     EXPECT_EQ(owner.FindComponent("panel2"), b);
     EXPECT_EQ(owner.FindComponent(""), nullptr);
+}
+
+// Names are compared alike whatever the user's locale: under a Turkish one the C library has no
+// one-byte lower case for 'I'. Run under that locale by the test names.turkish_locale, which
+// builds it for the run.
+TEST(Component, DISABLED_NamesCompareAlikeUnderATurkishLocale) {
+    ASSERT_NE(std::tolower('I'), 'i') << "the test runs under a Turkish locale";
+    TComponent owner(nullptr);
+    auto* item = new TComponent(&owner);
+    item->SetName("ImageIndex1");
+    EXPECT_EQ(owner.FindComponent("IMAGEINDEX1"), item);
+    EXPECT_EQ(owner.FindComponent("imageindex1"), item);
+    EXPECT_TRUE(SameText("ItemIndex", "itemindex"));
+    EXPECT_EQ(LowerName("ITEM"), "item");
+    const TClassInfo* box = FindClassInfo("TComboBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->FindProperty("ITEMINDEX"), box->FindProperty("ItemIndex"));
+    EXPECT_NE(box->FindProperty("ItemIndex"), nullptr);
+    const TRegNameLess less;
+    EXPECT_FALSE(less("Item", "ITEM") || less("ITEM", "Item"));
 }
 
 TEST(Control, ChildrenListGraphicControlsFirstAndBringToFrontMovesToTheEnd) {
