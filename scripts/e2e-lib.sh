@@ -134,11 +134,26 @@ start_on_the_photo() {
   wait_photo
 }
 
-# choose_menu_entry MENU_KEY KEY...: opens a menu of the main window by its key, then presses the keys.
-choose_menu_entry() {
+# menu_open: a menu of the program is on the screen: a window of its own that no manager frames
+# (the toolkit marks a menu as one only the first time it shows it).
+menu_open() {
+  local id
+  for id in $(xdotool search --all --onlyvisible --pid "$SETUP_PID" 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+
+# open_menu MENU_KEY: opens a menu of the main window by its key and waits until it is shown.
+open_menu() {
   xdotool windowactivate --sync "$SETUP_WINDOW"
   xdotool key --clearmodifiers "alt+$1"
-  sleep 0.3
+  wait_for 30 menu_open || fail "Alt+$1 opened no menu"
+}
+
+# choose_menu_entry MENU_KEY KEY...: opens a menu of the main window by its key, then presses the keys.
+choose_menu_entry() {
+  open_menu "$1"
   xdotool key "${@:2}"
 }
 
@@ -205,11 +220,49 @@ is_off_screen() { is_iconic "$1" || is_not_viewable "$1"; }
 # is_on_screen WINDOW: mapped and not minimised.
 is_on_screen() { is_viewable "$1" && ! is_iconic "$1"; }
 
-# minimise WINDOW: asks the window manager to minimise the window, as its title-bar button does;
-# fails when the manager leaves it on the screen.
+# offers WINDOW ACTION: the window manager offers that action on the window (MINIMIZE, SHADE...),
+# as the window's _NET_WM_ALLOWED_ACTIONS says.
+offers() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | grep -q -w "_NET_WM_ACTION_$2"; }
+
+# manager_caught_up: returns once the window manager has handled every request sent before it. A
+# manager handles requests in order, and configures a window it does not manage as it is asked: an
+# unmapped window of the test's own is asked for a new size, which comes once the manager has got
+# that far.
+manager_caught_up() {
+  /usr/bin/python3 - <<'PY'
+import time
+from Xlib import display, X
+d = display.Display()
+screen = d.screen()
+w = screen.root.create_window(-100, -100, 1, 1, 0, screen.root_depth, event_mask=X.StructureNotifyMask)
+d.sync()
+w.configure(width=37, height=41)
+d.flush()
+deadline = time.monotonic() + 60  # only ends a hang: a manager that answers nothing
+while time.monotonic() < deadline:
+    if d.pending_events():
+        e = d.next_event()
+        if e.type == X.ConfigureNotify and e.window.id == w.id and (e.width, e.height) == (37, 41):
+            break
+    else:
+        time.sleep(0.01)
+w.destroy()
+d.sync()
+PY
+}
+
+# minimise WINDOW: asks the window manager to minimise the window, as its title-bar button or a
+# client's request does; false when the manager leaves the window on the screen. A manager that
+# offers the action for the window is waited for; one that does not is asked all the same (some
+# do it though they draw no button), and its answer is read once it has handled the request.
 minimise() {
   xdotool windowminimize "$1"
-  wait_for 5 is_off_screen "$1"
+  if offers "$1" MINIMIZE; then
+    wait_for 60 is_off_screen "$1" || fail "the window manager offers to minimise window $1 but left it on the screen"
+    return 0
+  fi
+  manager_caught_up
+  is_off_screen "$1"
 }
 
 # minimise_by_key WINDOW: minimises the active window, WINDOW, with the window manager's own key,
@@ -221,7 +274,7 @@ minimise_by_key() {
     mutter) xdotool key super+h ;;
     *) xdotool windowminimize "$1" ;;
   esac
-  wait_for 5 is_off_screen "$1"
+  wait_for 60 is_off_screen "$1" || fail "the window manager's key left window $1 on the screen"
 }
 
 # topmost_window_of_setup: prints the id of the program's window that the window manager stacks

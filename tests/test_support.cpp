@@ -19,7 +19,12 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > timeoutMs) return false;
+        // A process paused past the limit still gets one more turn of the loop before it is told
+        // that the condition did not come: a slow answer is not a missing one.
+        if (timer.elapsed() > timeoutMs) {
+            RunLoopBriefly();
+            return condition();
+        }
         RunLoopBriefly();
     }
     return true;
@@ -28,7 +33,9 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
 void ProcessEventsFor(int ms) {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < ms) RunLoopBriefly();
+    // At least one turn, however long the process was paused after the timer started.
+    do RunLoopBriefly();
+    while (timer.elapsed() < ms);
 }
 
 TExceptionRecorder::TExceptionRecorder() : FSaved(Application->OnException) {

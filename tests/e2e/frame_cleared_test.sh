@@ -33,9 +33,7 @@ for round in 1 2 3; do
   if [[ $round -eq 1 ]]; then
     open_options_popup
   else
-    xdotool windowactivate --sync "$SETUP_WINDOW"
-    xdotool key --clearmodifiers alt+o
-    sleep 0.3
+    open_menu o
     half_withdrawn_then_return "$popup"
     wait_for 10 is_on_screen "$popup" || fail "round $round: the Options entry did not show the popup again"
     wait_for 10 is_framed "$popup" || fail "round $round: the popup was not framed"

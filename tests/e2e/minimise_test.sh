@@ -18,15 +18,16 @@ minimise_popup() {
     echo "note: $E2E_WM does not minimise \"$1\""
     return 1
   fi
-  if wait_for 2 is_off_screen "$SETUP_WINDOW"; then
+  # The program withdraws the popup either way, having heard whether the main window went too.
+  wait_for 60 withdrawn "$popup" || fail "the minimised \"$1\" was not withdrawn"
+  if is_off_screen "$SETUP_WINDOW"; then
     echo "note: $E2E_WM minimised the main window with \"$1\""
     wmctrl -i -a "$SETUP_WINDOW"
-    wait_for 30 is_on_screen "$SETUP_WINDOW" || fail "the main window did not come back"
-    wait_for 30 window_titled "$1" || fail "\"$1\" did not come back with the main window"
+    wait_for 60 is_on_screen "$SETUP_WINDOW" || fail "the main window did not come back"
+    wait_for 60 window_titled "$1" || fail "\"$1\" did not come back with the main window"
     checked=$((checked + 1))
     return 1
   fi
-  wait_for 30 withdrawn "$popup" || fail "the minimised \"$1\" was not closed"
   checked=$((checked + 1))
 }
 checked=0 # how many of the paths below the manager let the test walk

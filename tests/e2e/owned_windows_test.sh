@@ -1,10 +1,11 @@
 # The program's other windows belong to its main window: minimising the main window takes a pinned
 # popup, the help window and Technical Support off the screen with it, and restoring it brings them
-# back, each at its place and size, the popup still pinned; over and over.
+# back, each at its place and size, the popup still pinned; over and over, on a busy machine too.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/e2e-lib.sh"
 
 start_on_the_photo
+trap 'kill -CONT "$SETUP_PID" 2>/dev/null || true' EXIT # a program held still never stays so
 move_to_photo 304 52
 wait_for 30 window_titled "PCI/104 Connector" || fail "moving onto the PCI/104 circle opened no popup"
 xdotool click 1
@@ -22,11 +23,16 @@ for t in "${titles[@]}"; do
   places[$t]="$OX $OY $OWIDTH $OHEIGHT"
 done
 
-for round in 1 2 3; do
+# In the last two rounds the program is held still while the manager minimises its windows, and
+# goes on as the restore is asked, as on a busy machine: it then reads the minimise and the
+# restore in one go.
+for round in 1 2 3 4 5; do
+  ((round <= 3)) || kill -STOP "$SETUP_PID"
   minimise "$SETUP_WINDOW" || fail "round $round: the window manager did not minimise the main window"
   for t in "${titles[@]}"; do
     wait_for 30 is_off_screen "${ids[$t]}" || fail "round $round: \"$t\" stayed on the screen with the main window minimised"
   done
+  ((round <= 3)) || kill -CONT "$SETUP_PID"
   wmctrl -i -a "$SETUP_WINDOW"
   wait_for 30 is_on_screen "$SETUP_WINDOW" || fail "round $round: the main window did not come back"
   for t in "${titles[@]}"; do
@@ -45,4 +51,4 @@ sleep 0.5
 window_titled "PCI/104 Connector" >/dev/null || fail "the popup that came back was no longer pinned"
 
 close_setup
-echo "PASS: a pinned popup, help and support left and came back with the main window three times, in place"
+echo "PASS: a pinned popup, help and support left and came back with the main window five times, in place, twice with the program held still meanwhile"

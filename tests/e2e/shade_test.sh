@@ -6,16 +6,20 @@ source "$(dirname "$0")/../../scripts/e2e-lib.sh"
 withdrawn() { ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q -E 'Iconic|Normal'; }
 is_shaded() { [[ "$(net_wm_state "$1")" == *_NET_WM_STATE_SHADED* ]]; }
 
-# shade_popup TITLE: shades the popup; false when the manager does not shade such windows.
+# shade_popup TITLE: shades the popup; false when the manager does not shade such windows (asked as
+# minimise asks).
 shade_popup() {
   local popup
   popup=$(window_titled "$1")
   wmctrl -i -r "$popup" -b add,shaded
-  if ! wait_for 3 is_shaded "$popup" && ! wait_for 1 withdrawn "$popup"; then
-    echo "note: $E2E_WM does not shade \"$1\""
-    return 1
+  if ! offers "$popup" SHADE; then
+    manager_caught_up
+    if ! is_shaded "$popup" && ! withdrawn "$popup"; then
+      echo "note: $E2E_WM does not shade \"$1\""
+      return 1
+    fi
   fi
-  wait_for 30 withdrawn "$popup" || fail "the shaded \"$1\" was not closed"
+  wait_for 60 withdrawn "$popup" || fail "the shaded \"$1\" was not closed"
 }
 
 expect_back() {

@@ -353,6 +353,52 @@ class Screen:
     def supports(self, name):
         return self.atom(name) in (self._prop(self.root, "_NET_SUPPORTED", Xatom.ATOM) or [])
 
+    def offers(self, title, action):
+        """The manager offers that action (MINIMIZE, SHADE...) on the window, as the window's
+        _NET_WM_ALLOWED_ACTIONS says."""
+        w = self.window(title)
+        allowed = self._prop(w, "_NET_WM_ALLOWED_ACTIONS", Xatom.ATOM) if w is not None else None
+        return self.atom("_NET_WM_ACTION_" + action) in (allowed or [])
+
+    def caught_up(self):
+        """Returns once the manager has handled every request sent before: a manager handles
+        requests in order, and configures a window it does not manage as it is asked, so a new
+        size asked for an unmapped window of the test's own comes once it has got that far."""
+        screen = self.d.screen()
+        w = self.root.create_window(-100, -100, 1, 1, 0, screen.root_depth, event_mask=X.StructureNotifyMask)
+        self.d.sync()
+        w.configure(width=37, height=41)
+        self.d.flush()
+        deadline = time.monotonic() + 60  # only ends a hang: a manager that answers nothing
+        while time.monotonic() < deadline:
+            if self.d.pending_events():
+                e = self.d.next_event()
+                if e.type == X.ConfigureNotify and e.window.id == w.id and (e.width, e.height) == (37, 41):
+                    break
+            else:
+                time.sleep(0.01)
+        w.destroy()
+        self.d.sync()
+
+    def menu_open(self):
+        """A menu of the program is on the screen: a window of its own that no manager frames (the
+        toolkit marks a menu as one only the first time it shows it)."""
+        try:
+            children = self.root.query_tree().children
+        except error.XError:
+            return False
+        for c in children:
+            try:
+                attrs = c.get_attributes()
+            except error.XError:
+                continue
+            if attrs.map_state != X.IsViewable or not attrs.override_redirect:
+                continue
+            pid = self._prop(c, "_NET_WM_PID", Xatom.CARDINAL)
+            if pid is not None and len(pid) and pid[0] == self.pid:
+                return True
+        return False
+
 
 def run(*args):
     subprocess.run(args, check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -364,6 +410,7 @@ class Session:
         self.proc = None
         self.log = []
         self.notes = []
+        self.not_offered = []  # the actions the manager does not offer, walked as no-ops
 
     # --- the program and the screen
 
@@ -410,6 +457,11 @@ class Session:
 
     def to_screen(self, p):
         return (self.photo[0] + p[0], self.photo[1] + p[1])
+
+    def open_menu(self, key):
+        """Opens a menu of the main window by its key and waits until it is shown."""
+        run("xdotool", "key", "--clearmodifiers", "alt+" + key)
+        self.wait(self.x.menu_open, 60, "Alt+%s opened no menu" % key, kind="menu")
 
     def wait(self, test, limit, message, kind="start"):
         deadline = time.monotonic() + limit
@@ -607,8 +659,7 @@ class Session:
             self.park()
             self.activate_main()
             title = MENUS[a["menu"]][a["entry"]]
-            run("xdotool", "key", "--clearmodifiers", "alt+" + a["menu"])
-            time.sleep(0.3)
+            self.open_menu(a["menu"])
             run("xdotool", "key", *(["Down"] * a["entry"]), "Return")
             if self.pinned[title] and self.shown[title]:
                 self.close(title)
@@ -617,8 +668,7 @@ class Session:
         elif kind in ("help", "tech"):
             self.park()
             self.activate_main()
-            run("xdotool", "key", "--clearmodifiers", "alt+h")
-            time.sleep(0.3)
+            self.open_menu("h")
             run("xdotool", "key", "o" if kind == "help" else "t")
             title = "Help" if kind == "help" else "Technical Support"
             self.shown[title] = True
@@ -674,17 +724,19 @@ class Session:
             w = self.x.window(a["popup"])
             if w is None:
                 return
+            # A manager that does not offer it for the window is asked all the same (some do it
+            # though they draw no button), and its answer is read once it has handled the request.
             run("wmctrl", "-i", "-r", hex(w.id), "-b", "add,shaded")
-            deadline = time.monotonic() + 3
-            while time.monotonic() < deadline:
-                st = self.x.state(a["popup"]) or {}
-                if not st.get("on") or "_NET_WM_STATE_SHADED" in st.get("net", []):
-                    break
-                time.sleep(0.05)
+            if not self.x.offers(a["popup"], "SHADE"):
+                self.x.caught_up()
                 self.x.refresh()
-            else:
-                self.notes.append("the manager did not roll a popup up")
-                return
+                st = self.x.state(a["popup"]) or {}
+                if st.get("on") and "_NET_WM_STATE_SHADED" not in st.get("net", []):
+                    self.notes.append("the manager does not roll a popup up")
+                    self.not_offered.append("shade")
+                    return
+            self.wait(lambda: not (self.x.state(a["popup"]) or {}).get("on"), 60,
+                      "a popup the manager rolled up stayed on the screen", kind="shade")
             # The program takes it as closed, and the main window takes the keyboard if the popup
             # had it; a manager may give a window the keyboard as it rolls it up, and then the
             # main window takes it too, so that where it is depends on the manager.
@@ -697,13 +749,17 @@ class Session:
             if w is None:
                 return
             run("xdotool", "windowminimize", str(w.id))
-            deadline = time.monotonic() + 3
-            while time.monotonic() < deadline and (self.x.state(a["popup"]) or {}).get("on"):
-                time.sleep(0.05)
+            if not self.x.offers(a["popup"], "MINIMIZE"):
+                self.x.caught_up()
                 self.x.refresh()
-            if (self.x.state(a["popup"]) or {}).get("on"):
-                self.notes.append("the manager did not minimise a popup")
-                return
+                if (self.x.state(a["popup"]) or {}).get("wm_state") == 1 and (self.x.state(a["popup"]) or {}).get("on"):
+                    self.notes.append("the manager does not minimise a popup")
+                    self.not_offered.append("minimise_popup")
+                    return
+            # The program withdraws the popup either way, having heard whether the main window
+            # went with it.
+            self.wait(lambda: (self.x.state(a["popup"]) or {"wm_state": 0})["wm_state"] == 0, 60,
+                      "a popup the manager minimised was not withdrawn", kind="minimise_popup")
             if (self.x.state("Setup") or {}).get("wm_state") == 3:
                 # Some managers minimise the main window with a window that belongs to it: then
                 # restoring the main window brings everything back as it was.
@@ -902,13 +958,13 @@ class Session:
     def minimise_and_restore(self):
         self.park()
         main = self.x.window("Setup")
-        run("xdotool", "windowminimize", str(main.id))
-        deadline = time.monotonic() + 5
-        while time.monotonic() < deadline and (self.x.state("Setup") or {}).get("wm_state") != 3:
-            time.sleep(0.05)
-        if (self.x.state("Setup") or {}).get("wm_state") != 3:
-            self.notes.append("the manager did not minimise the main window")
+        if not self.x.offers("Setup", "MINIMIZE"):
+            self.notes.append("the manager offers no minimising of the main window")
+            self.not_offered.append("minimise")
             return
+        run("xdotool", "windowminimize", str(main.id))
+        self.wait(lambda: (self.x.state("Setup") or {}).get("wm_state") == 3, 60,
+                  "the manager offers to minimise the main window but left it on the screen", kind="minimise")
         # With the main window away, none of the program's windows is on the screen.
         self.check(lambda: [("minimised", "%s stayed on the screen" % t) for t in POPUPS + OTHERS
                             if (self.x.state(t) or {}).get("on")], alone=True)
@@ -1095,6 +1151,7 @@ def main():
     for a in s.log:
         result["kinds"][a["do"]] = result["kinds"].get(a["do"], 0) + 1
     result["notes"] = s.notes
+    result["not_offered"] = s.not_offered
     print(json.dumps(result))
     sys.exit(1 if result["difference"] else 0)
 

@@ -6,11 +6,8 @@
 set -euo pipefail
 source "$(dirname "$0")/../../../scripts/e2e-lib.sh"
 
-# Orca runs once for each user: one already running is left alone, and the test cannot run.
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-  echo "SKIP: a screen reader is running for this user already"
-  exit 77
-fi
+# The test's Orca is one of its own (see orca_line_buffered.py): a screen reader of the user's, or
+# of another test run at the same time, is neither looked for nor stopped.
 start_accessibility_bus
 speech="$E2E_WORKDIR/speech"
 mkdir -p "$speech/conf" "$speech/orca" "$speech/home"
@@ -44,7 +41,11 @@ HOME="$speech/home" XDG_CONFIG_HOME="$speech/home/.config" XDG_DATA_HOME="$speec
 ORCA_PID=$!
 # spoken: the phrases Orca has spoken so far, one per line.
 spoken() { sed -n "s/^.* - SPEECH OUTPUT: '\\(.*\\)' *\\(voice=[a-z]*\\)\\? *\\[\\?{.*}\\]\\?\$/\\1/p" "$log" 2>/dev/null; }
-wait_for 60 grep -q "SPEECH OUTPUT: .Screen reader on.." "$log" || { cp -r "$speech" /tmp/orca/failed; fail "Orca did not start"; }
+if ! wait_for 60 grep -q "SPEECH OUTPUT: .Screen reader on.." "$log"; then
+  kept="${TMPDIR:-/tmp}/e2e-failed-${E2E_WM:-wm}-orca"
+  rm -rf "$kept" && cp -r "$speech" "$kept" 2>/dev/null && echo "Orca's logs are in $kept" || true
+  fail "Orca did not start"
+fi
 
 # wait_quiet: until Orca is silent: its log has not grown over five checks in a row.
 wait_quiet() {
