@@ -76,9 +76,6 @@ bool MainFormMinimised() {
     return (main->Widget()->windowState() & Qt::WindowMinimized) || WindowManager::Iconic(main->Widget());
 }
 
-// How long a tool window that left the screen waits before it counts as closed: a manager that
-// minimises the program's windows together may tell of the tool window before the main window.
-constexpr int LeaveDecisionDelay = 150;
 } // namespace
 
 void TForm::ToolWindowLeft() {
@@ -86,8 +83,10 @@ void TForm::ToolWindowLeft() {
     // task-bar entry to come back from; a manager that takes one off the screen on its own is
     // taken as closing it. The minimised state is cleared when the window is next shown; clearing
     // it on a hidden window would map it again.
+    // A manager that minimises the program's windows together may tell of the tool window before
+    // the main window: the window is judged once the manager has done all it was asked so far.
     const unsigned shows = FShows;
-    QTimer::singleShot(LeaveDecisionDelay, FWidget, [this, shows] {
+    WindowManager::WhenCaughtUp(FWidget, [this, shows] {
         Protected(this, [this, shows] {
             // Shown again meanwhile (with the main window, say), the window has not left.
             if (shows != FShows || !FVisible || FHiddenWithOwner || !FWidget->isVisible()) return;

@@ -7,6 +7,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <thread>
@@ -116,12 +118,46 @@ public:
         return state == 1 || state == 3;
     }
 
+    void WhenCaughtUp(QObject* context, std::function<void()> then) {
+        if (!FProbe) {
+            FProbe = xcb_generate_id(FConnection);
+            // Not override-redirect: its configure requests go to the manager. Input only, and
+            // never mapped, it is never seen.
+            const std::uint32_t values[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(FConnection)).data->root;
+            xcb_create_window(FConnection, XCB_COPY_FROM_PARENT, FProbe, root, -10, -10, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, values);
+        }
+        // Each request asks for a size of its own, from 2 to 1001 pixels wide: the answers come in
+        // order, so an answer settles every request up to the one of its size.
+        FProbeWidth = FProbeWidth % 1000 + 2;
+        const std::uint32_t width = FProbeWidth;
+        FCatchUps.push_back({width, QPointer<QObject>(context), std::move(then)});
+        xcb_configure_window(FConnection, FProbe, XCB_CONFIG_WINDOW_WIDTH, &width);
+        xcb_flush(FConnection);
+        // A manager that answers nothing at all (hung) must not hold the program for good.
+        QTimer::singleShot(CaughtUpLimit, context, [this, width] { SettleCatchUps(width); });
+    }
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) == XCB_CONFIGURE_NOTIFY) {
+            auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
+            if (FProbe && configure->window == FProbe) {
+                const std::uint32_t width = configure->width;
+                // Settled from the event loop, once the toolkit has handled the events before it.
+                QTimer::singleShot(0, qApp, [this, width] { SettleCatchUps(width); });
+                return true;
+            }
+            return false;
+        }
         if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
         auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
         if (notify->atom != FState && notify->atom != FFrameExtents) return false;
+        // A manager that let an estimate wait out was only slow: once it tells a frame, it is
+        // asked, and waited for, again.
+        if (notify->atom == FFrameExtents) FSilent = false;
         const xcb_window_t id = notify->window;
         // A frame told while the window is hidden is a manager letting go of it, or what one left
         // behind: it says nothing of the frame the window gets when it is shown again. Whether the
@@ -153,6 +189,22 @@ public:
     }
 
 private:
+    struct TCatchUp {
+        std::uint32_t Width;
+        QPointer<QObject> Context;
+        std::function<void()> Then;
+    };
+
+    // Calls, in order, the requests up to the one that asked for Width, if it is still waiting.
+    void SettleCatchUps(std::uint32_t width) {
+        const auto last = std::find_if(FCatchUps.begin(), FCatchUps.end(), [width](const TCatchUp& c) { return c.Width == width; });
+        if (last == FCatchUps.end()) return;
+        std::vector<TCatchUp> settled(std::make_move_iterator(FCatchUps.begin()), std::make_move_iterator(std::next(last)));
+        FCatchUps.erase(FCatchUps.begin(), std::next(last));
+        for (TCatchUp& c : settled)
+            if (c.Context && c.Then) c.Then();
+    }
+
     bool IsShaded(const std::vector<xcb_atom_t>& states) const {
         return FShaded && std::find(states.begin(), states.end(), FShaded) != states.end();
     }
@@ -211,7 +263,11 @@ private:
     xcb_atom_t FFrameExtents, FRequestFrameExtents, FState, FShaded, FSupported, FSkipTaskbar, FSkipPager;
     xcb_window_t FRoot = 0;
     std::map<xcb_window_t, bool> FChanged; // windows to tell, and whether their frame changed while shown
-    bool FSilent = false; // the manager let an estimate wait out once: it is not waited for again
+    static constexpr int CaughtUpLimit = 5000; // milliseconds; only a manager that answers nothing waits it out
+    xcb_window_t FProbe = 0;
+    std::uint32_t FProbeWidth = 0;
+    std::deque<TCatchUp> FCatchUps;
+    bool FSilent = false; // the manager let an estimate wait out: not waited for until it tells a frame again
 };
 
 std::unique_ptr<TManager>& Manager() {
@@ -294,6 +350,14 @@ void SkipTaskbar(QWidget* window, bool Mapped) {
 
 void Unshade(QWidget* window) {
     if (Manager()) Manager()->Unshade(window);
+}
+
+void WhenCaughtUp(QObject* context, std::function<void()> Then) {
+    if (Manager() && X11::Connection()) {
+        Manager()->WhenCaughtUp(context, std::move(Then));
+        return;
+    }
+    QTimer::singleShot(0, context, std::move(Then));
 }
 
 bool Iconic(QWidget* window) { return Manager() && X11::WmState(MadeNativeWindow(window)) == 3; }

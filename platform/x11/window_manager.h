@@ -17,6 +17,8 @@
 
 #include <QEvent>
 
+#include <functional>
+
 class QWidget;
 class QPoint;
 
@@ -63,6 +65,15 @@ bool Iconic(QWidget* window);
 // active input model); nothing when the keyboard is elsewhere. The manager hears of it from the X
 // server before anything the program asks next.
 void HandKeyboard(QWidget* from, QWidget* to);
+
+// Calls Then once the window manager has handled every request that reached the X server before
+// this call, and so made every change that those requests bring (the windows a manager minimises
+// together, say, are all minimised then). A manager handles requests in order and configures a
+// window it does not manage as it is asked: a window of the layer's own, never mapped, is asked
+// for a new size, which comes once the manager has got that far. With no manager, or on another
+// platform, Then is called from the event loop. Not called once Context is gone; called all the
+// same after a long time if the manager answers nothing at all.
+void WhenCaughtUp(QObject* context, std::function<void()> Then);
 
 // The window's shaded state or frame extents changed: the top-level window is sent this event
 // once the toolkit has seen the change too, saying whether the frame extents changed while the

@@ -23,16 +23,20 @@ for t in "${titles[@]}"; do
   places[$t]="$OX $OY $OWIDTH $OHEIGHT"
 done
 
-# In the last two rounds the program is held still while the manager minimises its windows, and
-# goes on as the restore is asked, as on a busy machine: it then reads the minimise and the
-# restore in one go.
+# In the last two rounds the program is held still while the manager minimises the main window,
+# and goes on just as the restore is asked, as on a busy machine: it then reads the minimise and
+# the restore in one go.
 for round in 1 2 3 4 5; do
-  ((round <= 3)) || kill -STOP "$SETUP_PID"
-  minimise "$SETUP_WINDOW" || fail "round $round: the window manager did not minimise the main window"
-  for t in "${titles[@]}"; do
-    wait_for 30 is_off_screen "${ids[$t]}" || fail "round $round: \"$t\" stayed on the screen with the main window minimised"
-  done
-  ((round <= 3)) || kill -CONT "$SETUP_PID"
+  if ((round <= 3)); then
+    minimise "$SETUP_WINDOW" || fail "round $round: the window manager did not minimise the main window"
+    for t in "${titles[@]}"; do
+      wait_for 30 is_off_screen "${ids[$t]}" || fail "round $round: \"$t\" stayed on the screen with the main window minimised"
+    done
+  else
+    kill -STOP "$SETUP_PID"
+    minimise "$SETUP_WINDOW" || fail "round $round: the window manager did not minimise the main window"
+    kill -CONT "$SETUP_PID"
+  fi
   wmctrl -i -a "$SETUP_WINDOW"
   wait_for 30 is_on_screen "$SETUP_WINDOW" || fail "round $round: the main window did not come back"
   for t in "${titles[@]}"; do
