@@ -11,6 +11,10 @@
 #include <QWidget>
 
 #include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -101,10 +105,27 @@ TEST(Component, NamesAreIdentifiersUniqueWithoutRegardToCase) {
 }
 
 // Names are compared alike whatever the user's locale: under a Turkish one the C library has no
-// one-byte lower case for 'I'. Run under that locale by the test names.turkish_locale, which
-// builds it for the run.
-TEST(Component, DISABLED_NamesCompareAlikeUnderATurkishLocale) {
-    ASSERT_NE(std::tolower('I'), 'i') << "the test runs under a Turkish locale";
+// one-byte lower case for 'I'. The locale is built for the test into a folder of its own, so that
+// the machine's locales stay as they are.
+TEST(Component, NamesCompareAlikeUnderATurkishLocale) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("setup-tests-locale-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string build = "localedef -i tr_TR -f UTF-8 '" + (dir / "tr_TR.UTF-8").string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(build.c_str()), 0) << "localedef could not build tr_TR.UTF-8 (package locales)";
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    setenv("LOCPATH", dir.c_str(), 1);
+    const bool turkish = std::setlocale(LC_ALL, "tr_TR.UTF-8") != nullptr;
+    struct TRestore {
+        std::string Locale;
+        std::filesystem::path Dir;
+        ~TRestore() {
+            std::setlocale(LC_ALL, Locale.c_str());
+            unsetenv("LOCPATH");
+            std::filesystem::remove_all(Dir);
+        }
+    } restore{saved, dir};
+    ASSERT_TRUE(turkish);
+    ASSERT_NE(std::tolower('I'), 'i') << "the C library maps 'I' as under a Turkish locale";
     TComponent owner(nullptr);
     auto* item = new TComponent(&owner);
     item->SetName("ImageIndex1");
