@@ -104,6 +104,8 @@ public:
     void WindowRestored();
     // The window was painted for the first time since it was shown.
     void WindowFirstPainted();
+    // Places the window over the main window when the manager put it elsewhere.
+    void CheckManagerPlace();
     // The window manager changed the window's states (shaded, say), or its frame while the window
     // was shown (FrameTold).
     void WindowManagerStateChanged(bool FrameTold);

@@ -316,6 +316,15 @@ void TForm::WindowFirstPainted() {
     }
     if (!FCheckManagerPlace) return;
     FCheckManagerPlace = false;
+    // The first paint may come before the manager's word on where it put the window has been
+    // heard: the place is looked at once the manager has done all it was asked so far.
+    const unsigned shows = FShows;
+    WindowManager::WhenCaughtUp(FWidget, [this, shows] {
+        if (shows == FShows && FWidget->isVisible()) Protected(this, [this] { CheckManagerPlace(); });
+    });
+}
+
+void TForm::CheckManagerPlace() {
     TForm* main = Application ? Application->MainForm() : nullptr;
     if (!main || main == this || !main->FClientWidget || !main->FWidget->isVisible() ||
         (main->FWidget->windowState() & Qt::WindowMinimized))
