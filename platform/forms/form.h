@@ -182,6 +182,9 @@ private:
     void RequestActivation();
     // The window, which was active, has just been hidden.
     void ActiveWindowHidden();
+    // The window, hidden, had the keyboard as the program gave it to Target: Target keeps it as
+    // the manager lets go of the window.
+    void KeepKeyboardOn(TForm* Target);
     // The active window hidden while the program waits for the window it asked for to come on
     // the screen is unmapped now, once the keyboard is on that window.
     static void FinishHandOver();

@@ -74,9 +74,15 @@ void TForm::FinishHandOver() {
     // The toolkit may already take the asked window for the active one, on the manager's word
     // alone, while the X server still has the keyboard on the hidden window: what counts is where
     // the server has it.
-    if (to && to->isVisible() && HandOver.Inputs == UserInputs) WindowManager::HandKeyboard(from, to);
+    const bool inputs = HandOver.Inputs == UserInputs;
+    if (to && to->isVisible() && inputs) WindowManager::HandKeyboard(from, to);
     const bool active = from->isActiveWindow();
-    Protected(form, [&] { form->HideWindow(active); });
+    Protected(form, [&] {
+        form->HideWindow(active);
+        // The keyboard went to the asked window while it was waited for (the manager may give it
+        // to a window it maps): it stays there as the hidden window goes.
+        if (!active && to && to->isVisible() && to->isActiveWindow() && inputs) form->KeepKeyboardOn(to->Form());
+    });
 }
 
 void TForm::RequestActivation() {
@@ -94,20 +100,30 @@ void TForm::RequestActivation() {
 
 // The program closes its active window after it asked for another to be active: the request goes
 // again after the close, as a manager may have let the closing window keep the keyboard until it
-// went; and once more when the manager has let go of the window, as one may hand the keyboard to a
-// window of its own choice then, after it activated the one asked for. Not when the user pressed a
-// key or a button meanwhile, or the program showed a window.
+// went; and once more when the manager has let go of the window (KeepKeyboardOn).
 void TForm::ActiveWindowHidden() {
     TForm* asked = AskedActive;
     if (!asked || asked == this || !asked->FWidget || !asked->FWidget->isVisible()) return;
     asked->FWidget->activateWindow();
-    QPointer<QWidget> target = asked->FWidget;
+    KeepKeyboardOn(asked);
+}
+
+// A manager may hand the keyboard to a window of its own choice as it lets go of the hidden window,
+// after the program's request (it may not have heard yet that Target has it): once the manager has
+// let go of the window, and has done all it was asked until then, Target asks again if it no
+// longer has the keyboard. Not when the user pressed a key or a button meanwhile, or the program
+// showed a window.
+void TForm::KeepKeyboardOn(TForm* Target) {
+    QPointer<QWidget> target = Target->FWidget;
     const unsigned inputs = UserInputs, mapped = WindowsMapped;
     WindowWithdrawal::WhenWithdrawn(FWidget, [target, inputs, mapped] {
-        if (!target || !target->isVisible() || target->isActiveWindow() || inputs != UserInputs ||
-            mapped != WindowsMapped || QApplication::activeModalWidget())
-            return;
-        target->activateWindow();
+        if (!target) return;
+        WindowManager::WhenCaughtUp(target, [target, inputs, mapped] {
+            if (!target || !target->isVisible() || target->isActiveWindow() || inputs != UserInputs ||
+                mapped != WindowsMapped || QApplication::activeModalWidget())
+                return;
+            target->activateWindow();
+        });
     });
 }
 
