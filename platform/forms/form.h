@@ -185,6 +185,8 @@ private:
     // The window, hidden, had the keyboard as the program gave it to Target: Target keeps it as
     // the manager lets go of the window.
     void KeepKeyboardOn(TForm* Target);
+    // The restored main window holds the keyboard until the manager has answered its latest request.
+    void HoldKeyboardAfterRestore();
     // The active window hidden while the program waits for the window it asked for to come on
     // the screen is unmapped now, once the keyboard is on that window.
     static void FinishHandOver();

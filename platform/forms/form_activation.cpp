@@ -91,9 +91,11 @@ void TForm::RequestActivation() {
     WatchInput();
     AskedActive = this;
     AskedAgain = false;
+    // The request stands until the manager has done all it was asked up to it: it has activated
+    // the window by then, or another one, or none.
     static unsigned requests = 0;
     const unsigned request = ++requests; // this request, not a later one
-    QTimer::singleShot(ActivationAnswerTime, FWidget, [this, request] {
+    WindowManager::WhenCaughtUp(FWidget, [this, request] {
         if (AskedActive == this && requests == request) AskedActive = nullptr;
     });
 }
@@ -204,16 +206,24 @@ void TForm::WindowActivationChanged(bool active) {
 }
 
 // A window that came back with the restored main window, activated by the manager while the
-// main window holds the keyboard: the main window asks for it once more, from the event loop, where
+// main window holds the keyboard: the main window asks for it again, from the event loop, where
 // a key or button of the user's that came with the activation has been seen.
 void TForm::KeepRestoredMainActive() {
     if (!RestoreHold.Stands() || RestoreHold.Main == this || FCameBackIn != RestoreHold.Restore) return;
-    QTimer::singleShot(0, FWidget, [this, restore = RestoreHold.Restore] {
-        TForm* main = RestoreHold.Main;
-        if (!RestoreHold.Stands() || RestoreHold.Restore != restore || FCameBackIn != restore || !Active() ||
-            main->Active() || !main->FWidget->isVisible() || QApplication::activeModalWidget())
+    // Judged by the hold as it stood at the activation: the manager may catch up meanwhile.
+    const TRestoreHold hold = RestoreHold;
+    const QPointer<QWidget> mainWindow = hold.Main->FWidget;
+    QTimer::singleShot(0, FWidget, [this, hold, mainWindow] {
+        TForm* main = hold.Main;
+        if (!mainWindow || Restores != hold.Restore || hold.Inputs != UserInputs || hold.Mapped != WindowsMapped ||
+            FCameBackIn != hold.Restore || !Active() || main->Active() || !mainWindow->isVisible() ||
+            QApplication::activeModalWidget())
             return;
-        FCameBackIn = 0;
-        main->FWidget->activateWindow();
+        // Straight from this window, which has the keyboard, as well as through the manager, which
+        // may not take a request whose time is older than its own last change of the keyboard.
+        WindowManager::HandKeyboard(FWidget, mainWindow);
+        mainWindow->activateWindow();
+        RestoreHold.Main = main;
+        main->HoldKeyboardAfterRestore();
     });
 }

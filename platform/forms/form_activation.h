@@ -11,24 +11,25 @@ class TForm;
 namespace FormActivation {
 // The form that the program last asked the window manager to activate, while the request is
 // fresh: until that form is active, the user presses a key or a mouse button in the program, the
-// program shows a window, or the manager has had a moment to answer. Meanwhile, when the manager
+// program shows a window, or the manager has done all it was asked up to the request. Meanwhile, when the manager
 // activates another of the program's windows instead, the request goes once more.
 extern TForm* AskedActive;
 // The user's keys and buttons, and the windows the program mapped, counted: a request made again
 // later holds only while neither changed.
 extern unsigned UserInputs;
 extern unsigned WindowsMapped;
-constexpr int ActivationAnswerTime = 1000; // milliseconds
 
-// The main window just restored holds the keyboard for a moment: the windows that came back with it
-// were mapped without activation, yet a manager may activate one all the same (one that gives the
-// keyboard to a window mapped over its focused parent), after the main window's own request. Until
-// the user presses a key or a button, the program maps a window, or the manager has had a moment,
-// such an activation is answered by the main window's request, once for each window.
+// The main window just restored holds the keyboard: the windows that came back with it were mapped
+// without activation, yet a manager may activate them all the same (one that gives the keyboard to
+// each window it maps, or to a window mapped over its focused parent), after the main window's own
+// request. Until the user presses a key or a button, the program maps a window, or the manager has
+// done all it was asked up to the main window's latest request, each such activation is answered
+// by the main window's request.
 struct TRestoreHold {
     TForm* Main = nullptr;
     unsigned Restore = 0; // which restore of the main window
     unsigned Inputs = 0, Mapped = 0;
+    unsigned Asks = 0; // the main window's requests while the hold stands
     bool Stands() const { return Main && Inputs == UserInputs && Mapped == WindowsMapped; }
 };
 extern TRestoreHold RestoreHold;

@@ -37,9 +37,9 @@ void TForm::WindowMinimised() {
 void TForm::WindowUnminimised() {
     if (!IsMainForm()) return;
     // The window the user restored keeps the keyboard. The windows that come back with it are
-    // mapped without activation, but a manager may activate a transient it maps all the same; so
-    // once the last of them has been mapped, the main window asks for the keyboard again, after
-    // their maps in the order the manager takes the requests.
+    // mapped without activation, but a manager may activate the windows it maps all the same; so
+    // once the manager has mapped the last of them, and done all it was asked until then, the main
+    // window asks for the keyboard again.
     std::vector<TForm*> returning;
     const unsigned restore = ++Restores;
     for (TForm* f : OwnedForms())
@@ -49,15 +49,33 @@ void TForm::WindowUnminimised() {
         }
     auto pending = std::make_shared<std::size_t>(returning.size());
     auto done = [this, pending, restore] {
-        if (--*pending > 0 || !FWidget || !FWidget->isVisible()) return;
-        if ((FWidget->windowState() & Qt::WindowMinimized) || QApplication::activeModalWidget()) return;
-        RequestActivation();
-        RestoreHold = {this, restore, UserInputs, WindowsMapped};
-        QTimer::singleShot(ActivationAnswerTime, FWidget, [restore] {
-            if (RestoreHold.Restore == restore) RestoreHold.Main = nullptr;
+        if (--*pending > 0 || !FWidget) return;
+        const unsigned inputs = UserInputs, mapped = WindowsMapped;
+        WindowManager::WhenCaughtUp(FWidget, [this, restore, inputs, mapped] {
+            if (!FWidget->isVisible() || (FWidget->windowState() & Qt::WindowMinimized) ||
+                QApplication::activeModalWidget() || Restores != restore || inputs != UserInputs ||
+                mapped != WindowsMapped)
+                return;
+            // Straight from a window of the program's that the manager gave the keyboard to, as
+            // well as through the manager, which may keep it on a transient of the main window.
+            if (QWidget* active = QApplication::activeWindow(); active && active != FWidget)
+                WindowManager::HandKeyboard(active, FWidget);
+            RequestActivation();
+            RestoreHold = {this, restore, UserInputs, WindowsMapped};
+            HoldKeyboardAfterRestore();
         });
     };
     for (TForm* f : returning) Protected(f, [f, done] { f->ShowWithOwner(done); });
+}
+
+// The hold stands until the manager has done all it was asked up to the main window's latest
+// request for the keyboard: whatever the manager does with the windows that came back, it has
+// done by then.
+void TForm::HoldKeyboardAfterRestore() {
+    const unsigned asks = ++RestoreHold.Asks, restore = RestoreHold.Restore;
+    WindowManager::WhenCaughtUp(FWidget, [asks, restore] {
+        if (RestoreHold.Restore == restore && RestoreHold.Asks == asks) RestoreHold.Main = nullptr;
+    });
 }
 
 std::vector<TForm*> TForm::OwnedForms() const {

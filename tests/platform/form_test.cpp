@@ -180,9 +180,32 @@ TEST(FormShow, OtherWindowsComeBackWhenTheMinimiseAndRestoreAreReadTogether) {
     EXPECT_TRUE(tool->Visible());
 }
 
+// A manager that gives the keyboard to a window that came back with the restored main window as
+// soon as the main window has it, before the program has had another turn; with UserActs, a key
+// of the user's comes with it.
+struct TManagerActivatesReturning : QObject {
+    TManagerActivatesReturning(QWidget* Main, QWidget* Returning, bool UserActs)
+        : Returning(Returning), UserActs(UserActs) {
+        Main->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::WindowActivate || Done || !Returning->isVisible()) return false;
+        Done = true;
+        Returning->activateWindow();
+        if (UserActs) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+            QApplication::sendEvent(Returning, &press);
+        }
+        return false;
+    }
+    QWidget* Returning;
+    bool UserActs;
+    bool Done = false;
+};
+
 // The restored main window keeps the keyboard: a manager that activates a window coming back with
 // it (one that hands the keyboard to a window mapped over its focused parent) is answered by the
-// main window's request, once; a window the user turned to meanwhile keeps it.
+// main window's request; a window the user turned to meanwhile keeps it.
 TEST(FormShow, TheRestoredMainWindowKeepsTheKeyboardFromTheWindowsThatCameBack) {
     for (const bool userActs : {false, true}) {
         TComponent owner(nullptr);
@@ -194,13 +217,10 @@ TEST(FormShow, TheRestoredMainWindowKeepsTheKeyboardFromTheWindowsThatCameBack) 
         ASSERT_TRUE(WaitUntil([&] { return dialog->Active(); })) << userActs;
         main->Widget()->showMinimized();
         ASSERT_TRUE(WaitUntil([&] { return !dialog->Widget()->isVisible(); })) << userActs;
+        TManagerActivatesReturning manager(main->Widget(), dialog->Widget(), userActs);
         main->Widget()->showNormal();
-        ASSERT_TRUE(WaitUntil([&] { return dialog->Widget()->isVisible() && main->Active(); })) << userActs;
-        dialog->Widget()->activateWindow(); // the manager's choice
-        if (userActs) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
-            QApplication::sendEvent(dialog->Widget(), &press);
-        }
+        ASSERT_TRUE(WaitUntil([&] { return manager.Done; })) << userActs;
+        ASSERT_TRUE(WaitUntil([&] { return (userActs ? dialog : main)->Active(); })) << userActs;
         ProcessEventsFor(100);
         EXPECT_EQ(main->Active(), !userActs) << userActs;
         EXPECT_EQ(dialog->Active(), userActs) << userActs;
