@@ -119,11 +119,12 @@ void TForm::ToolWindowLeft() {
             // The window goes without a word from the program's user to the program; where the
             // keyboard was on it, or nowhere (a manager may have moved it to the rolled-up frame),
             // the main window takes it rather than whatever the manager would choose, nothing at
-            // all with some. Asked before the window goes, as the program's own closes are.
-            const QWidget* active = QApplication::activeWindow();
+            // all with some. Asked before the window goes, as the program's own closes are. Where
+            // the X server has it is what counts: the toolkit hears late that a window lost it.
+            const WindowManager::TKeyboardPlace place = WindowManager::KeyboardPlace(FWidget);
             TForm* main = Application ? Application->MainForm() : nullptr;
-            if ((!active || active == FWidget) && main && main != this && main->FWidget &&
-                main->FWidget->isVisible() && !QApplication::activeModalWidget())
+            if ((place == WindowManager::TKeyboardPlace::OnWindow || place == WindowManager::TKeyboardPlace::Nowhere) &&
+                main && main != this && main->FWidget && main->FWidget->isVisible() && !QApplication::activeModalWidget())
                 main->RequestActivation();
             Close();
         });

@@ -352,6 +352,37 @@ void Unshade(QWidget* window) {
     if (Manager()) Manager()->Unshade(window);
 }
 
+TKeyboardPlace KeyboardPlace(QWidget* window) {
+    xcb_connection_t* c = X11::Connection();
+    const xcb_window_t id = window ? X11::NativeWindow(window) : 0;
+    if (!c || !id) {
+        const QWidget* active = QApplication::activeWindow();
+        return !active ? TKeyboardPlace::Nowhere : active == window ? TKeyboardPlace::OnWindow : TKeyboardPlace::OnProgram;
+    }
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
+    std::free(reply);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root) return TKeyboardPlace::Nowhere;
+    // The window's ancestors: its frame among them.
+    auto parent = [c](xcb_window_t w) -> xcb_window_t {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        const xcb_window_t p = tree ? tree->parent : XCB_NONE;
+        std::free(tree);
+        return p;
+    };
+    for (xcb_window_t w = id; w && w != root; w = parent(w))
+        if (w == focus) return TKeyboardPlace::OnWindow;
+    // The focus window's ancestors: a window of the program's among them.
+    std::vector<xcb_window_t> ours;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != window && top->isVisible())
+            if (const xcb_window_t own = X11::NativeWindow(top)) ours.push_back(own);
+    for (xcb_window_t w = focus; w && w != root; w = parent(w))
+        if (std::find(ours.begin(), ours.end(), w) != ours.end()) return TKeyboardPlace::OnProgram;
+    return TKeyboardPlace::Elsewhere;
+}
+
 void WhenCaughtUp(QObject* context, std::function<void()> Then) {
     if (Manager() && X11::Connection()) {
         Manager()->WhenCaughtUp(context, std::move(Then));

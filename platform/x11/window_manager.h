@@ -66,6 +66,12 @@ bool Iconic(QWidget* window);
 // server before anything the program asks next.
 void HandKeyboard(QWidget* from, QWidget* to);
 
+// Where the X server has the keyboard, seen from a window of the program's: on the window or on the
+// frame round it, on no window at all, on another shown window of the program's, or elsewhere (on
+// another program's window, say). Off X, the toolkit's active window answers.
+enum class TKeyboardPlace { OnWindow, Nowhere, OnProgram, Elsewhere };
+TKeyboardPlace KeyboardPlace(QWidget* window);
+
 // Calls Then once the window manager has handled every request that reached the X server before
 // this call, and so made every change that those requests bring (the windows a manager minimises
 // together, say, are all minimised then). A manager handles requests in order and configures a

@@ -347,6 +347,30 @@ class Screen:
                 return title
         return "other"
 
+    def focus_owner(self):
+        """The program's window that holds the X input focus, itself or through one of its
+        children: its title; "other" for a window not the program's; None for no window at all."""
+        try:
+            f = self.d.get_input_focus().focus
+        except error.XError:
+            return None
+        if isinstance(f, int) or f is None or f.id == self.root.id:
+            return None  # None, or PointerRoot
+        ours = {}
+        for title in ["Setup"] + POPUPS + OTHERS:
+            w = self.window(title)
+            if w is not None:
+                ours[w.id] = title
+        w = f
+        while w is not None and w.id != self.root.id:
+            if w.id in ours:
+                return ours[w.id]
+            try:
+                w = w.query_tree().parent
+            except error.XError:
+                return None
+        return "other"
+
     def stacking(self):
         return list(self._prop(self.root, "_NET_CLIENT_LIST_STACKING", Xatom.WINDOW) or [])
 
@@ -709,6 +733,10 @@ class Session:
                 self.press_control(self.active, "Return")
         elif kind == "switch_click":
             self.click_in_popup(SWITCH, (SWITCH_AT[0] + 20, SWITCH_AT[1] + 20), a["button"])
+            # The press takes the keyboard from the position box, which takes a text that names an
+            # item, before the switch steps.
+            if self.in_box() and self.box_index < 0 and item_named(self.box_text) >= 0:
+                self.show_value(item_named(self.box_text))
             self.show_value(0 if self.value == 3 else self.value + 1)
             self.inside[SWITCH] = "switch"
             self.leave_popup()
@@ -990,6 +1018,13 @@ class Session:
             active = self.x.active()
             if active != self.active:
                 found.append(("active", "the active window is %s, not %s" % (active, self.active)))
+        # The keyboard itself (the X input focus, which the manager's word follows or not): on the
+        # window the model expects, and never on no window of the program's at all.
+        focus = self.x.focus_owner()
+        if self.active is not None and self.active in states and focus != self.active:
+            found.append(("keyboard", "the input focus is on %s, not on %s" % (focus, self.active)))
+        elif self.active is None and (focus is None or focus == "other" or not (states.get(focus) or {}).get("on")):
+            found.append(("keyboard", "the input focus is on %s, no window of the program's on the screen" % focus))
         if self.shown[SWITCH] and states[SWITCH] and states[SWITCH]["on"]:
             got = self.reader.position()
             want = (self.value, ITEMS[self.value], self.box_text)
