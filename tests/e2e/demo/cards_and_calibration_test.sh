@@ -34,6 +34,10 @@ start_demo() {
 
 # open_calibration: opens the A/D circle's popup from the Calibration menu; sets POPUP.
 open_calibration() {
+  # The pointer off the photograph first: resting on the red circle (where a click into the cards
+  # window may leave it), it opens the popup by itself, and the popup takes the keyboard.
+  xdotool mousemove 1200 1000
+  wait_for 30 no_window_titled "A/D Calibration" || fail "the A/D popup stayed open with the pointer away"
   choose_menu_entry c Return
   wait_for 30 window_titled "A/D Calibration" || fail "the Calibration menu opened no popup"
   POPUP=$(window_titled "A/D Calibration")
