@@ -19,7 +19,7 @@ public:
     explicit TPointerWatch(xcb_connection_t* connection)
         : FConnection(connection),
           FAskedExtension(xcb_query_extension(connection, sizeof "XInputExtension" - 1, "XInputExtension")),
-          FRoot(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root) {}
+          FRoot(X11::RootWindow(connection)) {}
     ~TPointerWatch() override {
         if (FExtensionAsked) xcb_discard_reply(FConnection, FAskedExtension.sequence);
     }

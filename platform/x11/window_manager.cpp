@@ -124,8 +124,7 @@ public:
             // Not override-redirect: its configure requests go to the manager. Input only, and
             // never mapped, it is never seen.
             const std::uint32_t values[] = {XCB_EVENT_MASK_STRUCTURE_NOTIFY};
-            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(FConnection)).data->root;
-            xcb_create_window(FConnection, XCB_COPY_FROM_PARENT, FProbe, root, -10, -10, 1, 1, 0,
+            xcb_create_window(FConnection, XCB_COPY_FROM_PARENT, FProbe, X11::RootWindow(FConnection), -10, -10, 1, 1, 0,
                               XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, values);
         }
         // Each request asks for a size of its own, from 2 to 1001 pixels wide: the answers come in
@@ -362,7 +361,7 @@ TKeyboardPlace KeyboardPlace(QWidget* window) {
     xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
     const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
     std::free(reply);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t root = X11::RootWindow(c);
     if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root) return TKeyboardPlace::Nowhere;
     // The window's ancestors: its frame among them.
     auto parent = [c](xcb_window_t w) -> xcb_window_t {

@@ -127,7 +127,7 @@ private:
     // ICCCM's synthetic UnmapNotify to the root window, which withdraws a window that is unmapped.
     static void SendUnmapNotice(xcb_window_t id) {
         xcb_connection_t* connection = X11::Connection();
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const xcb_window_t root = X11::RootWindow(connection);
         char buffer[32] = {}; // every X event is 32 bytes on the wire
         auto* notice = reinterpret_cast<xcb_unmap_notify_event_t*>(buffer);
         notice->response_type = XCB_UNMAP_NOTIFY;

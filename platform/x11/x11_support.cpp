@@ -17,6 +17,10 @@ xcb_connection_t* Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+xcb_window_t RootWindow(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
 xcb_window_t NativeWindow(QWidget* window) {
     QWindow* handle = window ? window->windowHandle() : nullptr;
     return handle && handle->handle() ? static_cast<xcb_window_t>(handle->winId()) : 0;

@@ -19,6 +19,8 @@ namespace X11 {
 
 // The toolkit's X connection, or none on a platform other than X.
 xcb_connection_t* Connection();
+// The root window of the connection's first screen (the program's screen).
+xcb_window_t RootWindow(xcb_connection_t* connection);
 // The X window of a top-level widget as it is now, or 0 while it has none (nothing is made). The
 // toolkit makes a new one when a window's kind changes, and then only the window handle knows it:
 // the widget's own id stays the old one.
