@@ -45,7 +45,8 @@ public:
         : FConnection(connection), FFrameExtents(X11::Atom("_NET_FRAME_EXTENTS")),
           FRequestFrameExtents(X11::Atom("_NET_REQUEST_FRAME_EXTENTS")), FState(X11::Atom("_NET_WM_STATE")),
           FShaded(X11::Atom("_NET_WM_STATE_SHADED")), FSupported(X11::Atom("_NET_SUPPORTED")),
-          FSkipTaskbar(X11::Atom("_NET_WM_STATE_SKIP_TASKBAR")), FSkipPager(X11::Atom("_NET_WM_STATE_SKIP_PAGER")) {}
+          FSkipTaskbar(X11::Atom("_NET_WM_STATE_SKIP_TASKBAR")), FSkipPager(X11::Atom("_NET_WM_STATE_SKIP_PAGER")),
+          FActiveWindow(X11::Atom("_NET_ACTIVE_WINDOW")) {}
 
     bool FrameExtents(QWidget* window, TRect& frame) {
         const xcb_window_t id = MadeNativeWindow(window);
@@ -141,6 +142,14 @@ public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
+        // A request to the manager to activate a window, the program's own among them: the toolkit
+        // sends its requests to the root window in a way that every program watching the root
+        // hears too, itself included, and takes a request that names one of its windows as that
+        // window having the keyboard. Only the X server's focus events say where the keyboard is:
+        // a request the manager never grants (the window hidden before it could) would otherwise
+        // leave the toolkit sending every key to a window that is gone.
+        if ((event->response_type & ~0x80) == XCB_CLIENT_MESSAGE)
+            return FActiveWindow && reinterpret_cast<xcb_client_message_event_t*>(event)->type == FActiveWindow;
         if ((event->response_type & ~0x80) == XCB_CONFIGURE_NOTIFY) {
             auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
             if (FProbe && configure->window == FProbe) {
@@ -259,7 +268,7 @@ private:
     }
 
     xcb_connection_t* FConnection;
-    xcb_atom_t FFrameExtents, FRequestFrameExtents, FState, FShaded, FSupported, FSkipTaskbar, FSkipPager;
+    xcb_atom_t FFrameExtents, FRequestFrameExtents, FState, FShaded, FSupported, FSkipTaskbar, FSkipPager, FActiveWindow;
     xcb_window_t FRoot = 0;
     std::map<xcb_window_t, bool> FChanged; // windows to tell, and whether their frame changed while shown
     static constexpr int CaughtUpLimit = 5000; // milliseconds; only a manager that answers nothing waits it out
