@@ -14,11 +14,21 @@ wait_for() {
 # fail MESSAGE: says what went wrong, keeps a picture of the screen for a look, and ends the test.
 fail() {
   echo "FAIL: $*"
+  [[ -n "${DISPLAY:-}" ]] && keyboard_report
   if [[ -n "${SCREEN_PROBE:-}" && -n "${DISPLAY:-}" ]]; then
     local shot="${TMPDIR:-/tmp}/e2e-failed-${E2E_WM:-wm}-$(basename "$0" .sh).png"
     "$SCREEN_PROBE" save "$shot" 2>/dev/null && echo "the screen is in $shot"
   fi
   exit 1
+}
+
+# keyboard_report: says where the X server has the keyboard and which window the manager calls
+# active, by id and title, so that a failure after a key says where the key went.
+keyboard_report() {
+  local focus active
+  focus=$(xdotool getwindowfocus 2>/dev/null) || focus=none
+  active=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# *//p')
+  echo "the keyboard is on window $focus ($(xdotool getwindowname "$focus" 2>/dev/null || echo no title)); the manager's active window is ${active:-not named} ($( [[ -n "$active" ]] && xdotool getwindowname "$((active))" 2>/dev/null || echo no title))"
 }
 
 # A command that fails where the script did not expect it says which one it was.
@@ -205,6 +215,22 @@ from Xlib import display, Xatom
 d = display.Display()
 w = d.create_resource_object("window", int(sys.argv[1]))
 w.change_property(d.intern_atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL, 32, [int(v) for v in sys.argv[2:6]])
+d.sync()
+PY
+}
+
+# ask_activation WINDOW: asks the window manager to activate the window, as a program built on Qt
+# asks (a task bar, say): to the root window, in a way that every program watching the root hears.
+ask_activation() {
+  /usr/bin/python3 - "$1" <<'PY'
+import sys
+from Xlib import X, display, protocol
+d = display.Display()
+root = d.screen().root
+message = protocol.event.ClientMessage(window=d.create_resource_object("window", int(sys.argv[1])),
+                                       client_type=d.intern_atom("_NET_ACTIVE_WINDOW"),
+                                       data=(32, [2, X.CurrentTime, 0, 0, 0]))
+root.send_event(message, event_mask=X.StructureNotifyMask | X.SubstructureRedirectMask)
 d.sync()
 PY
 }

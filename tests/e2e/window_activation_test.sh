@@ -26,6 +26,7 @@ show_active() {
 
 for round in 1 2 3; do
   show_active t "Technical Support" "round $round"
+  support=$SHOWN
   xdotool key Return
   wait_for 30 no_window_titled "Technical Support" || fail "round $round: Return did not close Technical Support"
 
@@ -37,5 +38,15 @@ for round in 1 2 3; do
   wait_for 30 no_window_titled "Dip Switches" || fail "round $round: Esc did not close the tour's popup"
 done
 
+# A request to activate a window of the program's that the manager never grants (here, one that is
+# hidden) does not take the keyboard from where the X server has it: the program's own requests go
+# to the root window the same way, and a popup that closes before the manager answers is such a
+# window.
+wait_for 30 is_active "$SETUP_WINDOW" || fail "the main window did not take the keyboard back from the tour's popup"
+ask_activation "$support"
+xdotool key --clearmodifiers alt+h
+wait_for 30 menu_open || fail "a request to activate the hidden Technical Support window took the keys from the main window"
+xdotool key Escape
+
 close_setup
-echo "PASS: shown and shown again, help, support and the tour's popup were active, with the keyboard on their first control"
+echo "PASS: shown and shown again, help, support and the tour's popup were active, with the keyboard on their first control; a request never granted left it in place"
