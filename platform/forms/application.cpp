@@ -48,7 +48,6 @@ TApplication::~TApplication() {
     FScreen.reset();
     ApplicationHandleException = nullptr;
     Application = nullptr;
-    FIdleWake.reset();
     FQtApp.reset();
 }
 
@@ -95,27 +94,18 @@ void TApplication::Terminate() {
 
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-int TApplication::FrameWaitLeft() const {
-    int left = 0;
+bool TApplication::FramePending() const {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = dynamic_cast<TFormWindow*>(w); window && window->FramePending())
-            left = std::max(left, window->FrameWaitLeft());
-    return left;
+        if (auto* window = dynamic_cast<TFormWindow*>(w); window && window->FramePending()) return true;
+    return false;
 }
 
 void TApplication::Idle() {
     if (FInIdle || !OnIdle) return;
     // The idle work (such as building windows that are shown later) would hold back the first
-    // frame of a window just shown: the toolkit paints it a few milliseconds after the show, and
-    // then the loop is idle again. Should no paint come, the loop is woken to run it anyway.
-    if (const int wait = FrameWaitLeft(); wait > 0) {
-        if (!FIdleWake) {
-            FIdleWake = std::make_unique<QTimer>();
-            FIdleWake->setSingleShot(true);
-        }
-        FIdleWake->start(wait + 1);
-        return;
-    }
+    // frame of a window just shown: the toolkit paints it as soon as the server shows it, and the
+    // loop is idle again after that paint, or after the manager's answer that ends the wait.
+    if (FramePending()) return;
     FInIdle = true;
     bool done = true;
     Protected(this, [&] { OnIdle(this, done); });

@@ -103,14 +103,12 @@ private:
     void RegisterCreatedForm(TForm* form);
     void ReportStartFailure(const std::exception& e);
     void Idle();
-    // The longest wait, in milliseconds, for a window shown a moment ago that has not painted its
-    // first frame; 0 when there is none.
-    int FrameWaitLeft() const;
+    // A window shown a moment ago has not painted its first frame yet.
+    bool FramePending() const;
     QWidget* BoxOwner() const;
 
     std::unique_ptr<QApplication> FQtApp;
     std::unique_ptr<TScreen> FScreen;
-    std::unique_ptr<QTimer> FIdleWake; // wakes the loop when a window's paint was waited for too long
     TForm* FMainForm = nullptr;
     bool FTerminated = false;
     bool FInIdle = false;

@@ -29,6 +29,13 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TForm::~TForm() {
+    // A hand-over that waits for this window to be painted waits no longer.
+    if (FWidget && HandOver.To == FWidget) {
+        const unsigned serial = HandOver.Serial;
+        QTimer::singleShot(0, qApp, [serial] {
+            if (HandOver.Serial == serial) FinishHandOver();
+        });
+    }
     if (AskedActive == this) AskedActive = nullptr;
     if (RestoreHold.Main == this) RestoreHold.Main = nullptr;
     if (Screen) Screen->RemoveForm(this);
@@ -225,11 +232,9 @@ void TForm::SetVisible(bool v) {
         if (wasActive && !asked && !IsMainForm()) asked = MainFormTakingKeyboard();
         auto* askedWindow = asked ? dynamic_cast<TFormWindow*>(asked->FWidget) : nullptr;
         if (askedWindow && askedWindow->FramePending()) {
-            const unsigned serial = HandOver.Serial + 1;
-            HandOver = {dynamic_cast<TFormWindow*>(w), askedWindow, serial, UserInputs};
-            QTimer::singleShot(askedWindow->FrameWaitLeft(), w, [serial] {
-                if (HandOver.Serial == serial) FinishHandOver();
-            });
+            // Finished at the asked window's first paint, or once the manager has done all it was
+            // asked up to its show without putting it on the screen.
+            HandOver = {dynamic_cast<TFormWindow*>(w), askedWindow, HandOver.Serial + 1, UserInputs};
         }
         else {
             if (asked) WindowManager::HandKeyboard(w, asked->FWidget);

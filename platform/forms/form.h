@@ -104,6 +104,8 @@ public:
     void WindowRestored();
     // The window was painted for the first time since it was shown.
     void WindowFirstPainted();
+    // The manager has done all it was asked up to the window's show, and the window is unpainted.
+    void FrameWaitEnded();
     // Places the window over the main window when the manager put it elsewhere.
     void CheckManagerPlace();
     // The window manager changed the window's states (shaded, say), or its frame while the window

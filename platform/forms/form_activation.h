@@ -38,8 +38,9 @@ extern TRestoreHold RestoreHold;
 // keyboard goes straight to that window before the hidden one is unmapped, so that the manager
 // never sees the active window go (it would give the keyboard to a window of its own choice for a
 // moment, and a screen reader would announce that window and the asked one again). A window asked
-// for that is not on the screen yet is waited for, until its first paint, and the hidden window
-// stays mapped, taking no keys or buttons, until then.
+// for that is not on the screen yet is waited for, until its first paint (or until the manager has
+// done all it was asked up to its show, without showing it), and the hidden window stays mapped,
+// taking no keys or buttons, until then.
 struct THandOver {
     QPointer<TFormWindow> From, To;
     unsigned Serial = 0; // which hand-over, for the wait that ends it

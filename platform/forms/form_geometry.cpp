@@ -324,6 +324,12 @@ void TForm::WindowFirstPainted() {
     });
 }
 
+// The manager has done all it was asked up to the window's show, and the window is not painted:
+// the manager has not put it on the screen, and a hand-over that waits for it waits no longer.
+void TForm::FrameWaitEnded() {
+    if (HandOver.To && HandOver.To == FWidget) FinishHandOver();
+}
+
 void TForm::CheckManagerPlace() {
     TForm* main = Application ? Application->MainForm() : nullptr;
     if (!main || main == this || !main->FClientWidget || !main->FWidget->isVisible() ||

@@ -9,14 +9,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 TFormWindow::TFormWindow(TForm* form) : QWidget(nullptr, Qt::Window), FForm(form) {}
 
 bool TFormWindow::FramePending() const {
-    return FFramePending && isVisible() && !(windowState() & Qt::WindowMinimized) && FrameWaitLeft() > 0;
+    return FFramePending && !FFrameWaitOver && isVisible() && !(windowState() & Qt::WindowMinimized);
 }
-
-int TFormWindow::FrameWaitLeft() const { return static_cast<int>(MaxFrameWait - FShownAt.elapsed()); }
 
 bool TFormWindow::event(QEvent* e) {
     if (e->type() == WindowManager::TStateChangedEvent::Type()) {
@@ -25,10 +24,21 @@ bool TFormWindow::event(QEvent* e) {
         return true;
     }
     switch (e->type()) {
-    case QEvent::Show:
+    case QEvent::Show: {
         FFramePending = true;
-        FShownAt.start();
+        FFrameWaitOver = false;
+        const unsigned shows = ++FShows;
+        // The toolkit asks the server to map the window after this event: the manager is asked
+        // after that request, from the event loop.
+        QTimer::singleShot(0, this, [this, shows] {
+            WindowManager::WhenCaughtUp(this, [this, shows] {
+                if (shows != FShows || !FFramePending || FFrameWaitOver) return;
+                FFrameWaitOver = true;
+                Protected(FForm, [&] { FForm->FrameWaitEnded(); });
+            });
+        });
         break;
+    }
     case QEvent::Paint:
         if (FFramePending) Protected(FForm, [&] { FForm->WindowFirstPainted(); });
         FFramePending = false;

@@ -1,7 +1,6 @@
 // TFormWindow: the top-level Qt window behind a form; private to the layer.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 class TForm;
@@ -11,12 +10,11 @@ class TFormWindow : public QWidget {
 public:
     explicit TFormWindow(TForm* form);
     TForm* Form() const { return FForm; }
-    // Shown a moment ago and not painted yet: the toolkit paints a window shortly after it is
-    // shown. Never for a minimised window, and never longer than MaxFrameWait milliseconds.
+    // Shown a moment ago and not painted yet: the toolkit paints a window as soon as the server
+    // shows it. Never for a minimised window, and no longer than until the window manager has
+    // done all it was asked up to the show: a window it has not put on the screen by then (one it
+    // keeps on another desktop, say) is not waited for, whatever the time it took.
     bool FramePending() const;
-    // How much longer the window is waited for, in milliseconds.
-    int FrameWaitLeft() const;
-    static constexpr int MaxFrameWait = 1000;
 
 protected:
     bool event(QEvent* e) override;
@@ -30,7 +28,8 @@ private:
 
     TForm* FForm;
     bool FFramePending = false;
-    QElapsedTimer FShownAt;
+    bool FFrameWaitOver = false; // the manager caught up with the show before the first paint
+    unsigned FShows = 0;
     // The state the form was last told of. The toolkit's own "old state" of a change is the one
     // it had when the change was queued: two changes heard in one batch (a minimise and a restore
     // read together by a busy program) both carry the state before the first.

@@ -27,7 +27,7 @@ struct TPending {
     std::function<void()> Then;
     bool Waiting = false;
     bool UnmapWhenMapped = false; // unrolled to be withdrawn: unmapped as soon as it is mapped
-    std::unique_ptr<QTimer> Timeout;
+    unsigned Asks = 0; // the program's requests that the manager let go of the window
 };
 
 class TWatcher : public QAbstractNativeEventFilter {
@@ -63,11 +63,7 @@ public:
             p.UnmapWhenMapped = true;
             WindowManager::Unshade(window);
         }
-        // A manager that never removes the property must not keep the window away for good.
-        p.Timeout = std::make_unique<QTimer>();
-        p.Timeout->setSingleShot(true);
-        QObject::connect(p.Timeout.get(), &QTimer::timeout, [this, id] { Release(id); });
-        p.Timeout->start(WithdrawalTime);
+        AwaitManager(id);
     }
 
     bool Withdrawing(QWidget* window) {
@@ -101,6 +97,7 @@ public:
                 xcb_connection_t* connection = X11::Connection();
                 xcb_unmap_window(connection, id);
                 xcb_flush(connection);
+                AwaitManager(id);
             }
             return false;
         }
@@ -122,7 +119,17 @@ public:
     }
 
 private:
-    static constexpr int WithdrawalTime = 1000; // milliseconds
+    // A manager takes the program's requests in order: once it has done all it was asked up to the
+    // latest one about the window, it has let go of the window or never will (one that leaves the
+    // property behind, say); the window is not kept away for good. Only a later request waits on.
+    void AwaitManager(xcb_window_t id) {
+        TPending& p = FPending[id];
+        const unsigned asks = ++p.Asks;
+        WindowManager::WhenCaughtUp(p.Window, [this, id, asks] {
+            const auto it = FPending.find(id);
+            if (it != FPending.end() && it->second.Waiting && it->second.Asks == asks) Release(id);
+        });
+    }
 
     // ICCCM's synthetic UnmapNotify to the root window, which withdraws a window that is unmapped.
     static void SendUnmapNotice(xcb_window_t id) {
