@@ -254,28 +254,16 @@ offers() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | grep -q -w "_NET
 # manager handles requests in order, and configures a window it does not manage as it is asked: an
 # unmapped window of the test's own is asked for a new size, which comes once the manager has got
 # that far.
-manager_caught_up() {
-  /usr/bin/python3 - <<'PY'
-import time
-from Xlib import display, X
-d = display.Display()
-screen = d.screen()
-w = screen.root.create_window(-100, -100, 1, 1, 0, screen.root_depth, event_mask=X.StructureNotifyMask)
-d.sync()
-w.configure(width=37, height=41)
-d.flush()
-deadline = time.monotonic() + 60  # only ends a hang: a manager that answers nothing
-while time.monotonic() < deadline:
-    if d.pending_events():
-        e = d.next_event()
-        if e.type == X.ConfigureNotify and e.window.id == w.id and (e.width, e.height) == (37, 41):
-            break
-    else:
-        time.sleep(0.01)
-w.destroy()
-d.sync()
-PY
-}
+manager_caught_up() { /usr/bin/python3 "$X_BARRIERS" manager; }
+
+# program_caught_up [WINDOW]: returns once the program has read every event the X server sent it
+# before (it answers the manager's ping as it reads it); the main window by default.
+program_caught_up() { /usr/bin/python3 "$X_BARRIERS" program "${1:-$SETUP_WINDOW}"; }
+
+# settled [WINDOW]: the program, the manager and the program again have caught up: what the program
+# did on the events before, the manager's answer to that, and the program's paint after it are
+# done. A check that something did not happen is made after this, never after a pause.
+settled() { /usr/bin/python3 "$X_BARRIERS" settled "${1:-$SETUP_WINDOW}"; }
 
 # minimise WINDOW: asks the window manager to minimise the window, as its title-bar button or a
 # client's request does; false when the manager leaves the window on the screen. A manager that
@@ -348,6 +336,7 @@ stop_accessibility_bus() {
 
 # atspi COMMAND...: reads the program through the accessibility bus (tests/e2e/atspi_probe.py).
 ATSPI_PROBE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e" && pwd)/atspi_probe.py"
+X_BARRIERS="$(cd "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e" && pwd)/x_barriers.py"
 atspi() { /usr/bin/python3 "$ATSPI_PROBE" "$@"; }
 
 # active_window: prints the id of the window that the window manager says is active.

@@ -56,7 +56,7 @@ wait_for 30 no_window_titled "Dip Switches" || fail "pressing the pinned Dip Swi
 xdotool windowactivate --sync "$SETUP_WINDOW"
 /usr/bin/python3 "$ATSPI_PROBE" listen 30 >"$E2E_WORKDIR/heard" &
 listener=$!
-sleep 1 # the listener registers with the bus
+wait_for 30 grep -qx listening "$E2E_WORKDIR/heard" || fail "the focus listener did not register"
 xdotool key Tab
 wait_for 10 focused_is "Dip Switches" || fail "Tab gave the focus to: $(atspi focused)"
 xdotool key Right
@@ -73,7 +73,7 @@ wait_for 10 active_is "$popup" || fail "the popup opened by Return does not have
 # The keyboard starts on the popup's text: Return there presses nothing. Tab to Previous, Tab to
 # Next, which moves the tour on to the PC/104 popup; Escape there comes back to that circle.
 xdotool key Return
-sleep 0.5
+settled
 no_window_titled "Header 2" || fail "Return on the popup's text pressed Previous"
 window_titled "PCI/104 Connector" >/dev/null || fail "Return on the popup's text closed it"
 xdotool key Tab Tab Return

@@ -8,7 +8,8 @@
   atspi_probe.py state NAME       "checked" or "unchecked", and the circle's description
   atspi_probe.py focused          role and name of what has the keyboard focus
   atspi_probe.py position         the DIP switch's value, its text, and the position box's text
-  atspi_probe.py listen SECONDS   prints the name of each object that gains the focus, for SECONDS
+  atspi_probe.py listen SECONDS   prints "listening" once the program knows of the listener, then the
+                                  name of each object that gains the focus, for SECONDS
   atspi_probe.py nameless         one line per object under a shown window that has no name, or
                                   whose role is unknown: its path of roles and names, its role
 
@@ -151,6 +152,10 @@ def main(argv):
                 print(event.source.name, flush=True)
 
         pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+        # The registry tells the program of the new listener before it answers the registration;
+        # a call to the program after that reaches it after the news, which it then has.
+        program().childCount
+        print("listening", flush=True)
         GLib.timeout_add(int(float(argv[2]) * 1000), pyatspi.Registry.stop)
         pyatspi.Registry.start()
     else:

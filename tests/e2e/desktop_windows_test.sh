@@ -11,9 +11,9 @@ hover_popup 304 52 "PCI/104 Connector"
 frame_extents "$POPUP"
 (( FRAME_TOP > 4 )) || fail "the window manager drew no title bar on the popup"
 xdotool mousemove $((X + 100)) $((Y + 50))
-sleep 0.3
+program_caught_up
 xdotool mousemove $((X + 100)) $((Y - FRAME_TOP / 2))
-sleep 0.3
+settled
 window_titled "PCI/104 Connector" >/dev/null || fail "the popup closed while the mouse was on its title bar"
 xdotool mousemove $((X + 100)) $((Y - FRAME_TOP - 60))
 wait_for 30 no_window_titled "PCI/104 Connector" || fail "the popup stayed open after the mouse left it through its title bar"

@@ -8,7 +8,7 @@ start_on_the_photo
 hover_popup 432 108 "Dip Switches"
 # The switch picture is 41 x 41 at (24, 24) of the popup, the combo box 225 x 21 at (72, 32).
 xdotool mousemove $((X + 44)) $((Y + 44)) # from the circle into the popup: it stays
-sleep 0.5
+settled
 switch_before=$("$SCREEN_PROBE" region-hash $((X + 24)) $((Y + 24)) 41 41)
 combo_before=$("$SCREEN_PROBE" region-hash $((X + 76)) $((Y + 34)) 180 17)
 xdotool click 1

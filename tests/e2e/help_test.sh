@@ -20,7 +20,7 @@ xdotool click 1
 wait_for 30 no_window_titled "Help" || fail "Start did not hide the help window"
 wait_for 30 window_titled "Dip Switches" || fail "Start did not open the DIP-switch popup"
 xdotool mousemove 1200 150
-sleep 0.5
+settled
 window_titled "Dip Switches" >/dev/null || fail "the tour's popup was not pinned"
 
 # Each Help entry, chosen twice, shows its one window.

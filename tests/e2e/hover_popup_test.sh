@@ -14,7 +14,7 @@ move_to_photo 304 52
 wait_for 30 window_titled "PCI/104 Connector" || fail "moving onto the PCI/104 circle opened no popup"
 xdotool click 1
 xdotool mousemove 1000 150
-sleep 1 # give a wrongly closing popup the time to go; the check below is on a state, not a wait
+settled # the program has seen the pointer leave, and whatever it did then is done
 window_titled "PCI/104 Connector" >/dev/null || fail "the clicked PCI/104 popup closed when the mouse moved away"
 
 close_setup

@@ -28,8 +28,8 @@ for step in $(seq 1 20); do
   else
     place[$next]="$X $Y $WIDTH $HEIGHT"
   fi
-  # Still there a moment later: nothing the window manager did afterwards took it away.
-  sleep 0.2
+  # Still there once all is settled: nothing the window manager did afterwards took it away.
+  settled
   window_titled "$next" >/dev/null || fail "step $step: \"$next\" went away after it was shown"
 done
 

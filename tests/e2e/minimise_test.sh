@@ -56,7 +56,7 @@ if minimise_popup "PCI/104 Connector"; then
   wait_for 30 window_titled "PCI/104 Connector" || fail "the Options entry did not bring back the minimised popup"
   # It came back as it was: above the main window, even when the main window is active.
   xdotool windowactivate --sync "$SETUP_WINDOW"
-  sleep 0.3
+  settled
   [[ "$(topmost_window_of_setup)" == "$(window_titled "PCI/104 Connector")" ]] ||
     fail "the popup that came back is no longer kept above the main window"
 fi

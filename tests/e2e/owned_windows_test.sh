@@ -51,7 +51,7 @@ done
 
 # The popup came back pinned: it stays with the mouse away from it.
 xdotool mousemove 1200 1000
-sleep 0.5
+settled
 window_titled "PCI/104 Connector" >/dev/null || fail "the popup that came back was no longer pinned"
 
 close_setup

@@ -42,9 +42,9 @@ outer_geometry "$(window_titled "PCI/104 Connector")"
 pouter="$OX $OY $OWIDTH $OHEIGHT"
 for i in $(seq 1 20); do
   xdotool mousemove $((px + 100)) $((py + 50)) # into the popup: it stays until the mouse leaves it
-  sleep 0.15
+  program_caught_up
   move_to_photo 304 52                         # back onto the circle: it closes and opens again
-  sleep 0.15
+  settled
   expect_geometry "PCI/104 Connector" "$px" "$py" 233 118 "$pouter" "after going back onto the circle $i"
 done
 

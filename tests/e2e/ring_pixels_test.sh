@@ -11,7 +11,7 @@ photo="$(cd "$(dirname "$0")/../../app" && pwd)/board.jpg"
 start_on_the_photo
 # Nothing lit: the pointer rests on the window beside the photograph.
 xdotool mousemove $((PHOTO_X - 20)) $((PHOTO_Y + 300))
-sleep 0.5
+settled
 
 # The photograph's circles: left, top, width, height on the photograph.
 circles=(128 24 353 57  72 472 473 65  504 104 97 305  8 120 81 289  416 96 33 25)

@@ -51,7 +51,7 @@ if shade_popup "PCI/104 Connector"; then
   choose_menu_entry o Return
   expect_back "PCI/104 Connector" "the Options entry" "$place"
   xdotool mousemove 1200 1000
-  sleep 0.5
+  settled
   window_titled "PCI/104 Connector" >/dev/null || fail "the popup brought back by its entry was not pinned"
 else
   close_setup

@@ -31,6 +31,9 @@ import time
 
 from Xlib import X, Xatom, display, error
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import x_barriers  # noqa: E402  (beside this file)
+
 # The circles in photograph pixels (left, top, width, height), the tour order of each kind menu,
 # and each popup's client size and the place of its panel in the description (which places it).
 CIRCLES = {
@@ -385,24 +388,8 @@ class Screen:
         return self.atom("_NET_WM_ACTION_" + action) in (allowed or [])
 
     def caught_up(self):
-        """Returns once the manager has handled every request sent before: a manager handles
-        requests in order, and configures a window it does not manage as it is asked, so a new
-        size asked for an unmapped window of the test's own comes once it has got that far."""
-        screen = self.d.screen()
-        w = self.root.create_window(-100, -100, 1, 1, 0, screen.root_depth, event_mask=X.StructureNotifyMask)
-        self.d.sync()
-        w.configure(width=37, height=41)
-        self.d.flush()
-        deadline = time.monotonic() + 60  # only ends a hang: a manager that answers nothing
-        while time.monotonic() < deadline:
-            if self.d.pending_events():
-                e = self.d.next_event()
-                if e.type == X.ConfigureNotify and e.window.id == w.id and (e.width, e.height) == (37, 41):
-                    break
-            else:
-                time.sleep(0.01)
-        w.destroy()
-        self.d.sync()
+        """Returns once the manager has handled every request sent before (x_barriers.py)."""
+        x_barriers.manager_caught_up(self.d)
 
     def menu_open(self):
         """A menu of the program is on the screen: a window of its own that no manager frames (the

@@ -19,7 +19,7 @@ memo_text() {
   client_geometry "$1"
   xdotool mousemove $((X + 60)) $((Y + 40)) click 1
   xdotool key ctrl+a ctrl+c
-  sleep 0.2
+  program_caught_up
   xclip -o -selection clipboard
 }
 
@@ -77,8 +77,10 @@ first=$(list_hash)
 wait_for 30 list_differs_from "$first" || fail "the passes did not go on"
 no_window_titled "Total A/D failure" || fail "a card is listed, yet the failure box opened"
 press_start
-sleep 0.5
+settled # Stop is taken, and what the last pass wrote is painted
 stopped=$(list_hash)
+# Five ticks of the program's 100 ms pass timer: a slow machine can hide a pass that goes on, never
+# show one that does not.
 sleep 0.5
 [[ $(list_hash) == "$stopped" ]] || fail "Stop did not end the passes"
 
@@ -97,7 +99,8 @@ xdotool key alt+r # Retry: the box closes and the next pass brings it back
 wait_for 30 window_titled "Total A/D failure" || fail "Retry did not run another pass"
 xdotool key Return # Cancel is the default button
 wait_for 30 no_window_titled "Total A/D failure" || fail "Cancel did not close the failure box"
-sleep 0.5
+settled
+sleep 0.5 # five ticks of the pass timer, as above
 no_window_titled "Total A/D failure" || fail "calibration went on after Cancel"
 
 close_setup
