@@ -455,16 +455,20 @@ class Session:
         self.shading = self.x.supports("_NET_WM_STATE_SHADED")
 
     def find_photo(self):
-        """The photograph's place, from the main window's client area: the board keeps itself centred."""
-        main = self.x.state("Setup")["rect"]
+        """The photograph's place, from the main window's place and size: the board keeps itself
+        centred in the window's outer size, with the manager's frame (which differs between the
+        maximised window and the restored one)."""
+        st = self.x.state("Setup")
+        (x, y, w, h), (fl, fr, ft, fb) = st["rect"], st["frame"]
+        middle = (x + (w + fl + fr) // 2, y + (h + ft + fb) // 2)
         if not hasattr(self, "photo_offset"):
             def probe():
                 out = subprocess.run([self.args.probe, "board-box"], capture_output=True, text=True).stdout.split()
                 return out if len(out) == 4 and int(out[2]) >= 594 else None
             box = self.wait(probe, 30, "the photograph did not appear")
             left, top = int(box[0]) - 2, int(box[1]) - 3
-            self.photo_offset = (left - (main[0] + main[2] // 2), top - (main[1] + main[3] // 2))
-        self.photo = (main[0] + main[2] // 2 + self.photo_offset[0], main[1] + main[3] // 2 + self.photo_offset[1])
+            self.photo_offset = (left - middle[0], top - middle[1])
+        self.photo = (middle[0] + self.photo_offset[0], middle[1] + self.photo_offset[1])
 
     def to_screen(self, p):
         return (self.photo[0] + p[0], self.photo[1] + p[1])
