@@ -95,9 +95,13 @@ void TApplication::Terminate() {
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 bool TApplication::FramePending() const {
+    bool pending = false;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = dynamic_cast<TFormWindow*>(w); window && window->FramePending()) return true;
-    return false;
+        if (auto* window = dynamic_cast<TFormWindow*>(w); window && window->FramePending()) {
+            window->AwaitFrame();
+            pending = true;
+        }
+    return pending;
 }
 
 void TApplication::Idle() {

@@ -103,7 +103,7 @@ private:
     void RegisterCreatedForm(TForm* form);
     void ReportStartFailure(const std::exception& e);
     void Idle();
-    // A window shown a moment ago has not painted its first frame yet.
+    // A window shown a moment ago has not painted its first frame yet; such windows are awaited.
     bool FramePending() const;
     QWidget* BoxOwner() const;
 

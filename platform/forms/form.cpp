@@ -235,6 +235,7 @@ void TForm::SetVisible(bool v) {
             // Finished at the asked window's first paint, or once the manager has done all it was
             // asked up to its show without putting it on the screen.
             HandOver = {dynamic_cast<TFormWindow*>(w), askedWindow, HandOver.Serial + 1, UserInputs};
+            askedWindow->AwaitFrame();
         }
         else {
             if (asked) WindowManager::HandKeyboard(w, asked->FWidget);

@@ -17,6 +17,21 @@ bool TFormWindow::FramePending() const {
     return FFramePending && !FFrameWaitOver && isVisible() && !(windowState() & Qt::WindowMinimized);
 }
 
+void TFormWindow::AwaitFrame() {
+    if (!FramePending() || FFrameWaitAsked) return;
+    FFrameWaitAsked = true;
+    const unsigned shows = FShows;
+    // From the event loop: a window whose show is still under way asks the server to map it after
+    // its show event, and the manager is asked after that request.
+    QTimer::singleShot(0, this, [this, shows] {
+        WindowManager::WhenCaughtUp(this, [this, shows] {
+            if (shows != FShows || !FFramePending || FFrameWaitOver) return;
+            FFrameWaitOver = true;
+            Protected(FForm, [&] { FForm->FrameWaitEnded(); });
+        });
+    });
+}
+
 bool TFormWindow::event(QEvent* e) {
     if (e->type() == WindowManager::TStateChangedEvent::Type()) {
         const bool frame = static_cast<WindowManager::TStateChangedEvent*>(e)->FrameTold;
@@ -24,21 +39,12 @@ bool TFormWindow::event(QEvent* e) {
         return true;
     }
     switch (e->type()) {
-    case QEvent::Show: {
+    case QEvent::Show:
         FFramePending = true;
         FFrameWaitOver = false;
-        const unsigned shows = ++FShows;
-        // The toolkit asks the server to map the window after this event: the manager is asked
-        // after that request, from the event loop.
-        QTimer::singleShot(0, this, [this, shows] {
-            WindowManager::WhenCaughtUp(this, [this, shows] {
-                if (shows != FShows || !FFramePending || FFrameWaitOver) return;
-                FFrameWaitOver = true;
-                Protected(FForm, [&] { FForm->FrameWaitEnded(); });
-            });
-        });
+        FFrameWaitAsked = false;
+        ++FShows;
         break;
-    }
     case QEvent::Paint:
         if (FFramePending) Protected(FForm, [&] { FForm->WindowFirstPainted(); });
         FFramePending = false;

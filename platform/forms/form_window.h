@@ -15,6 +15,10 @@ public:
     // done all it was asked up to the show: a window it has not put on the screen by then (one it
     // keeps on another desktop, say) is not waited for, whatever the time it took.
     bool FramePending() const;
+    // Something waits for the pending frame: the wait ends at the first paint, or once the manager
+    // has done all it was asked up to the show. Asked only then, so that the many shows nobody
+    // waits on (a popup under the pointer) cost the manager nothing.
+    void AwaitFrame();
 
 protected:
     bool event(QEvent* e) override;
@@ -29,6 +33,7 @@ private:
     TForm* FForm;
     bool FFramePending = false;
     bool FFrameWaitOver = false; // the manager caught up with the show before the first paint
+    bool FFrameWaitAsked = false; // AwaitFrame since the show
     unsigned FShows = 0;
     // The state the form was last told of. The toolkit's own "old state" of a change is the one
     // it had when the change was queued: two changes heard in one batch (a minimise and a restore
